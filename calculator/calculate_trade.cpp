@@ -1,0 +1,24 @@
+#include "calculator/calculate_trade.h"
+
+#include "calculator/commission_rules.h"
+#include "shell/val.h"
+
+namespace zv {
+
+void CalculateFigures(Trade &t, const CommissionSchedule &schedule, std::string_view compName,
+                      std::string_view numSharesText, std::string_view numOptText)
+{
+    t.CompName = std::string(compName);
+    t.NumShares = ToSingle(Val(numSharesText));
+    t.StkCost = ToSingle(static_cast<double>(t.NumShares) * t.StkPrice);
+    t.NumOpt = ToSingle(Val(numOptText));
+    t.OptPrem = ToSingle(static_cast<double>(t.NumOpt) * 100.0 * t.Prem);
+    t.StkCom = StockCommission(t, schedule);
+    t.OptCom = OptionCommission(t, schedule);
+    t.StkInv = ToSingle(static_cast<double>(t.StkCost) + t.StkCom);
+    t.StkRet = ToSingle(static_cast<double>(t.StkCost) - t.StkCom);
+    t.OptInv = ToSingle(static_cast<double>(t.OptPrem) + t.OptCom);
+    t.OptRet = ToSingle(static_cast<double>(t.OptPrem) - t.OptCom);
+}
+
+} // namespace zv

@@ -1,0 +1,20 @@
+#pragma once
+// The arithmetic of one calculation, shared by the main window and zvquote.
+#include <string_view>
+
+#include "calculator/trade.h"
+#include "schedule/schedule_values.h"
+
+namespace zv {
+
+// Takes the company and the two count texts as the boxes hold them, uses the
+// price and premium last read into the trade, and fills in every result.
+void CalculateFigures(Trade &trade, const CommissionSchedule &schedule, std::string_view compName,
+                      std::string_view numSharesText, std::string_view numOptText);
+
+// The pattern of the eight result labels and of the printout's amounts.
+constexpr std::string_view MoneyPattern = "###,##0.00";
+// The pattern of the two counts on the printout.
+constexpr std::string_view CountPattern = "###,##0";
+
+} // namespace zv

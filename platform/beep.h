@@ -1,0 +1,10 @@
+#pragma once
+// The system beep. Every sounded beep is counted, so tests can tell that a
+// refused key was answered with one.
+
+namespace zv {
+
+void SystemBeep();
+int BeepCount();
+
+} // namespace zv

@@ -1,0 +1,13 @@
+#include "platform/window_metrics.h"
+
+namespace zv {
+
+void AdjustWindowRect(PixelRect &rect, bool hasMenu)
+{
+    rect.left -= BorderPixels;
+    rect.right += BorderPixels;
+    rect.top -= BorderPixels + CaptionPixels + (hasMenu ? MenuBarPixels : 0);
+    rect.bottom += BorderPixels;
+}
+
+} // namespace zv

@@ -1,0 +1,9 @@
+#include "shell/shell_commands.h"
+
+namespace zv {
+
+void PrintCommand() {}
+
+void PrinterSetupCommand(QWidget *) {}
+
+} // namespace zv

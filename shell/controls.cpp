@@ -1,0 +1,117 @@
+#include "shell/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVariant>
+
+#include "shell/text_box.h"
+
+namespace zv {
+
+namespace {
+constexpr char TwipsProperty[] = "zvTwips";
+}
+
+TwipsRect DesignedRect(const QWidget *control)
+{
+    return control->property(TwipsProperty).value<TwipsRect>();
+}
+
+void PlaceControl(QWidget *control, const TwipsRect &rect)
+{
+    control->setProperty(TwipsProperty, QVariant::fromValue(rect));
+    control->setGeometry(TwipsToPixels(rect));
+}
+
+void SetTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
+}
+
+void SetBackColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                  const LabelStyle &style)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(style.font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(style.align);
+    label->setWordWrap(true);
+    label->setMargin(0);
+    if (style.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+        label->setIndent(2);
+    }
+    SetTextColour(label, style.text);
+    SetBackColour(label, style.back);
+    PlaceControl(label, rect);
+    return label;
+}
+
+QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                     const QColor &text, const QColor &back, const QFont &font)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setFont(font);
+    frame->setFocusPolicy(Qt::NoFocus);
+    SetTextColour(frame, text);
+    SetBackColour(frame, back);
+    PlaceControl(frame, rect);
+    return frame;
+}
+
+TextBox *MakeTextBox(QWidget *parent, const char *name, const TwipsRect &rect, const BoxStyle &style)
+{
+    auto *box = new TextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(style.font);
+    box->setFrame(style.border);
+    box->setTextMargins(1, 0, 1, 0);
+    SetTextColour(box, style.text);
+    SetBackColour(box, style.back);
+    PlaceControl(box, rect);
+    return box;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                        const QFont &font)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(font);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    PlaceControl(button, rect);
+    return button;
+}
+
+QLabel *MakePicture(QWidget *parent, const char *name, const TwipsRect &rect, const QPixmap &picture,
+                    const QColor &back)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setPixmap(picture);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetBackColour(label, back);
+    PlaceControl(label, rect);
+    return label;
+}
+
+} // namespace zv

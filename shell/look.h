@@ -1,0 +1,27 @@
+#pragma once
+// Colours and fonts of the program's windows.
+#include <QColor>
+#include <QFont>
+
+namespace zv {
+
+namespace Colour {
+inline const QColor LightYellow{255, 255, 224};
+inline const QColor PaleYellow{255, 255, 220}; // schedule box after editing
+inline const QColor Cyan{0, 255, 255};
+inline const QColor Green{0, 128, 0};
+inline const QColor DarkBlue{0, 0, 192};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Red{255, 0, 0};
+inline const QColor DarkRed{128, 0, 0};
+inline const QColor LightGrey{192, 192, 192};
+inline const QColor Black{0, 0, 0};
+inline const QColor White{255, 255, 255};
+} // namespace Colour
+
+// Times New Roman, or a metric-compatible serif where it is not installed.
+QFont SerifFont(double points, bool bold = false, bool italic = false);
+// The controls' default face: a sans serif of 8.25 points, bold.
+QFont DefaultFont(double points = 8.25, bool bold = true);
+
+} // namespace zv

@@ -1,0 +1,27 @@
+#pragma once
+// The commands of the main window's menus and its start-up and shut-down
+// steps, each carried out by the module that owns the window it opens.
+class QWidget;
+
+namespace zv {
+
+// Schedule editor: loaded hidden at start-up, shown by File > Configure,
+// unloaded at shut-down.
+void LoadConfigureHidden();
+void ShowConfigure();
+void UnloadConfigure();
+
+// File > Print and File > Printer Setup.
+void PrintCommand();
+void PrinterSetupCommand(QWidget *mainWindow);
+
+// Account, Help > About, Help > Registration Form.
+void ShowAccount();
+void ShowAbout();
+void ShowOrderForm();
+
+// Help > Index, and closing the help window at shut-down.
+void ShowHelpIndex(QWidget *mainWindow);
+void CloseHelp(QWidget *mainWindow);
+
+} // namespace zv

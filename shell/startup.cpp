@@ -1,0 +1,38 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "shell/artwork.h"
+#include "shell/message_box.h"
+#include "shell/shell_commands.h"
+
+namespace zv {
+
+void InitialiseApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("zvcalc"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("zvcalc"));
+    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QApplication::setWindowIcon(AppIcon());
+}
+
+void Startup::Start()
+{
+    MainForm *form = mainForm_.Load();
+    connect(form, &MainForm::ShutDownRequested, this, &Startup::ShutDown, Qt::QueuedConnection);
+    form->show();
+}
+
+void Startup::ShutDown()
+{
+    MainForm *form = mainForm_.Get();
+    CloseHelp(form);
+    mainForm_.Unload();
+    UnloadConfigure();
+    QCoreApplication::quit();
+}
+
+} // namespace zv

@@ -1,0 +1,108 @@
+#include "shell/window_model.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/window_metrics.h"
+#include "shell/message_box.h"
+
+namespace zv {
+
+Form::Form(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , client_(new QWidget(this))
+{
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+}
+
+QMenuBar *Form::MenuBar()
+{
+    if (!menuBar_) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+    }
+    return menuBar_;
+}
+
+void Form::ApplyDesign(const Design &design)
+{
+    design_ = design;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (design.controlMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+
+    const int frameX = 2 * BorderPixels;
+    const int frameY = 2 * BorderPixels + CaptionPixels + (design.hasMenu ? MenuBarPixels : 0);
+    int width = TwipsToPixelsX(design.widthTwips) - frameX;
+    int height = TwipsToPixelsY(design.heightTwips) - frameY;
+    const int margin = TwipsToPixelsY(120);
+    for (const QWidget *child : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        width = std::max(width, child->geometry().right() + 1 + margin);
+        height = std::max(height, child->geometry().bottom() + 1 + margin);
+    }
+    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width, menuHeight);
+    client_->setGeometry(0, menuHeight, width, height);
+    setFixedSize(width, height + menuHeight);
+}
+
+void Form::Unload()
+{
+    unloaded_ = true;
+    hide();
+    deleteLater();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit Hidden();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // Windows without a control menu close only through their own buttons.
+    event->ignore();
+}
+
+void CenterForm(Form *form)
+{
+    const QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->geometry();
+    const double width = TwipsToPixelsX(form->DesignedSize().widthTwips);
+    const double height = TwipsToPixelsY(form->DesignedSize().heightTwips);
+    const double outerWidth = std::max(width, double(form->width() + 2 * BorderPixels));
+    const double outerHeight = std::max(height, double(form->height() + 2 * BorderPixels + CaptionPixels));
+    form->move(area.left() + static_cast<int>((area.width() - outerWidth) / 2.0),
+               area.top() + static_cast<int>((area.height() - outerHeight) / 2.0));
+}
+
+void ShowModal(Form *form)
+{
+    if (!form || form->IsUnloaded())
+        return;
+    QPointer<Form> guard(form);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    form->raise();
+    form->activateWindow();
+    if (!guard || guard->IsUnloaded() || !guard->isVisible())
+        return;
+    QEventLoop loop;
+    QObject::connect(form, &Form::Hidden, &loop, &QEventLoop::quit);
+    QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::DialogExec);
+    if (guard)
+        guard->setWindowModality(Qt::NonModal);
+}
+
+} // namespace zv

@@ -1,0 +1,86 @@
+#include "tests/support/gui_test.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/app_values.h"
+
+namespace zv::test {
+
+void GuiTest::SetUp()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(home_->isValid());
+    qputenv("XDG_CONFIG_HOME", home_->path().toLocal8Bit());
+    qputenv("HOME", home_->path().toLocal8Bit());
+    ResetAppValues();
+    boxes_ = std::make_unique<ModalWatcher>();
+}
+
+void GuiTest::TearDown()
+{
+    for (const SeenBox &box : boxes_->Boxes())
+        ADD_FAILURE() << "unexpected message box \"" << box.title.toStdString() << "\": " << box.text.toStdString();
+    boxes_.reset();
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        windows << widget;
+    for (const QPointer<QWidget> &widget : windows) {
+        if (widget && !widget->parentWidget())
+            delete widget.data();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QString GuiTest::ConfigDir() const
+{
+    return home_->path();
+}
+
+QString GuiTest::IniFile() const
+{
+    return home_->path() + QStringLiteral("/zvcalc/ZV.INI");
+}
+
+void ClickInto(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, widget->height() / 2));
+}
+
+void Type(QWidget *widget, const QString &text)
+{
+    QTest::keyClicks(widget, text);
+}
+
+void Key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(widget, key, modifiers);
+}
+
+void ShowAndActivate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+}
+
+bool WaitFor(const std::function<bool()> &predicate, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+} // namespace zv::test

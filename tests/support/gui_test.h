@@ -1,0 +1,39 @@
+#pragma once
+// The fixture of every widget test: a private settings directory
+// (XDG_CONFIG_HOME in a fresh temporary directory), the application-wide
+// values started afresh, a watcher that records and closes message boxes
+// (a box the test did not take is a failure), and no window left behind.
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "tests/support/modal_watcher.h"
+
+class QWidget;
+
+namespace zv::test {
+
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString ConfigDir() const; // $XDG_CONFIG_HOME
+    QString IniFile() const;   // the settings file the program uses
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<ModalWatcher> boxes_;
+};
+
+// Real input: a mouse click into the widget (which moves the focus as a user
+// does), typing, and single keys.
+void ClickInto(QWidget *widget);
+void Type(QWidget *widget, const QString &text);
+void Key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Waits until the window is shown and active.
+void ShowAndActivate(QWidget *window);
+// Runs the event loop until the predicate holds or the time is up.
+bool WaitFor(const std::function<bool()> &predicate, int timeoutMs = 5000);
+
+} // namespace zv::test
