@@ -4,8 +4,6 @@ namespace zv {
 
 void ShowAbout() {}
 
-void ShowOrderForm() {}
-
 void ShowHelpIndex(QWidget *) {}
 
 void CloseHelp(QWidget *) {}

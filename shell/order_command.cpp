@@ -1,0 +1,7 @@
+#include "shell/shell_commands.h"
+
+namespace zv {
+
+void ShowOrderForm() {}
+
+} // namespace zv
