@@ -2,13 +2,9 @@
 
 namespace zv {
 
-namespace {
-constexpr size_t BufferSize = 1 << 20;
-}
-
-CsvReader::CsvReader(std::FILE *input)
+CsvReader::CsvReader(std::FILE *input, size_t bufferSize)
     : input_(input)
-    , buffer_(BufferSize)
+    , buffer_(bufferSize == 0 ? 1 : bufferSize)
 {
 }
 

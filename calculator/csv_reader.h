@@ -11,7 +11,8 @@ namespace zv {
 
 class CsvReader {
 public:
-    explicit CsvReader(std::FILE *input);
+    // bufferSize is how many bytes are read from the input at a time.
+    explicit CsvReader(std::FILE *input, size_t bufferSize = size_t{1} << 20);
 
     // Reads the next record into fields (reusing their storage). Returns
     // false at the end of the input, or on a malformed record, which
