@@ -1,19 +1,21 @@
 // The account card window through its real widgets: what it reads from and
 // writes to the settings file, its COM Port menu, its key filters, and DIAL.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
 #include "account/zvacc_form.h"
 #include "platform/beep.h"
+#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/account/pty_modem.h"
 #include "tests/support/gui_test.h"
@@ -251,6 +253,48 @@ TEST_F(ZVAccTest, DialUsesTheChosenPortAndTheTypedNumberWithoutSaving)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Checked(form), std::vector<int>{2});
     EXPECT_EQ(SettingsText(), before);
+}
+
+// Runs `step` on the account window once ShowAccount has it up.
+void WhenAccountShown(const std::function<void(ZVAcc *)> &step)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *form = qobject_cast<ZVAcc *>(widget);
+            if (form && form->isVisible() && !form->IsUnloaded()) {
+                poll->stop();
+                poll->deleteLater();
+                step(form);
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+TEST_F(ZVAccTest, TheAccountCommandOpensAFreshCardEachTime)
+{
+    WhenAccountShown([](ZVAcc *form) {
+        EXPECT_TRUE(form->isModal());
+        test::ClickInto(form->CusName);
+        test::Type(form->CusName, QStringLiteral("Ann Lee"));
+        QTest::mouseClick(form->Done, Qt::LeftButton);
+    });
+    ShowAccount();
+    EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
+
+    QString shown;
+    WhenAccountShown([&](ZVAcc *form) {
+        shown = form->CusName->text();
+        QTest::mouseClick(form->Done, Qt::LeftButton);
+    });
+    ShowAccount();
+    EXPECT_EQ(shown, QStringLiteral("Ann Lee"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<ZVAcc *>(widget), nullptr);
 }
 
 } // namespace
