@@ -93,7 +93,10 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (IsRealFocusMove(event->reason()) && !entered_) {
+    // The box that has the focus when its window is first shown is entered
+    // too; coming back to an active window is not an entry.
+    const bool firstFocus = event->reason() == Qt::ActiveWindowFocusReason && !entered_;
+    if ((IsRealFocusMove(event->reason()) || firstFocus) && !entered_) {
         entered_ = true;
         if (OnGotFocus)
             OnGotFocus();
