@@ -14,7 +14,6 @@ struct AccountCard {
     std::string PortName = "    "; // always four characters
 };
 
-inline const std::string AccountSection = "Schedule";
 inline const std::string CustomerNameKey = "CusName";
 inline const std::string AccountNumberKey = "AccNum";
 inline const std::string PhoneNumberKey = "ZVPhone";
@@ -29,9 +28,9 @@ int PortNumberOf(const std::string &portName);
 // The name the COM Port menu gives port k: "Com1" to "Com4".
 std::string MenuPortName(int k);
 
-// Reads one key of the card's section (the empty text when it is missing).
+// Reads one key of the settings file's section (the empty text when it is missing).
 using CardReader = std::function<std::string(const std::string &key)>;
-// Writes one key of the card's section; false when the write failed.
+// Writes one key of the settings file's section; false when the write failed.
 using CardWriter = std::function<bool(const std::string &key, const std::string &value)>;
 
 // Reads CusName, AccNum, ZVPhone and ComPort, in that order.

@@ -6,8 +6,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "account/account_settings.h"
 #include "account/dial_hooks.h"
+#include "schedule/ini_path.h"
+#include "schedule/settings_file.h"
 #include "shell/controls.h"
 #include "shell/look.h"
 #include "shell/text_box.h"
@@ -141,7 +142,7 @@ void ZVAcc::BuildMenu()
 void ZVAcc::OnLoad()
 {
     CenterForm(this);
-    IniPath = AccountIniPath();
+    IniPath = SettingsPath();
     LoadAccountData();
     ShowAccountData();
     CheckPort(PortNumber);
@@ -149,7 +150,8 @@ void ZVAcc::OnLoad()
 
 void ZVAcc::LoadAccountData()
 {
-    Card = ReadAccountCard([this](const std::string &key) { return ReadAccountSetting(IniPath, key); });
+    Card = ReadAccountCard(
+        [this](const std::string &key) { return ReadIniString(SettingsSection, key, "", IniPath); });
 }
 
 void ZVAcc::ShowAccountData()
@@ -162,11 +164,12 @@ void ZVAcc::ShowAccountData()
 
 void ZVAcc::SaveAccountData()
 {
-    AccountWriteReport report(IniPath);
+    // Every key is attempted; a failure is told once, and DONE still closes.
+    WriteOutcome outcome;
     WriteAccountCard(Card, [&](const std::string &key, const std::string &value) {
-        return report.Write(key, value);
+        return WriteIniString(SettingsSection, key, value, IniPath, &outcome) != 0;
     });
-    report.Finish();
+    ReportWriteFailure(IniPath, outcome);
 }
 
 // The check mark on item k alone; none for a port the menu does not offer.
@@ -197,7 +200,7 @@ void ZVAcc::DoneClick()
 {
     Done->setFocus(Qt::OtherFocusReason);
     TakeTexts();
-    IniPath = AccountIniPath();
+    IniPath = SettingsPath();
     SaveAccountData();
     Unload();
 }

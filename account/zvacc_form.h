@@ -4,10 +4,10 @@
 // the focus hands its text to Card; the COM Port menu sets Card.PortName;
 // DIAL hands the phone number and port to DialBroker; DONE writes Card back
 // to the settings file and unloads the window.
-#include <QString>
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <string>
 
 #include "account/account_card.h"
 #include "account/dialer.h"
@@ -36,7 +36,7 @@ public:
     // The working values while the window is open.
     AccountCard Card;
     std::int16_t PortNumber = 0;
-    QString IniPath;
+    std::string IniPath;
     // How long DIAL leaves the program unresponsive before the prompt.
     std::chrono::milliseconds DialPauseTime = DialPause;
 

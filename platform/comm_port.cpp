@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
@@ -15,6 +14,9 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
+
+#include "platform/profile_file.h"
 
 namespace zv {
 
@@ -22,16 +24,19 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The per-installation directory that also holds the settings file.
+// The per-installation directory that also holds the settings file; empty
+// when it cannot be determined, and then no port is mapped there.
 std::string SettingsDirectory()
 {
-    const char *config = std::getenv("XDG_CONFIG_HOME");
-    if (config && config[0] == '/')
-        return std::string(config) + "/zvcalc";
-    const char *home = std::getenv("HOME");
-    if (home && home[0] == '/')
-        return std::string(home) + "/.config/zvcalc";
-    return {};
+    std::vector<char> buffer(256);
+    std::size_t length = GetWindowsDirectory(buffer.data(), buffer.size());
+    if (length >= buffer.size()) {
+        buffer.resize(length);
+        length = GetWindowsDirectory(buffer.data(), buffer.size());
+    }
+    if (length == 0 || length >= buffer.size())
+        return {};
+    return std::string(buffer.data(), length);
 }
 
 // The port number 1 to 9 of a name "COMn", or 0 when it is no such name.

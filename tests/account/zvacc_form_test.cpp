@@ -15,6 +15,7 @@
 
 #include "account/zvacc_form.h"
 #include "platform/beep.h"
+#include "shell/message_box.h"
 #include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/account/pty_modem.h"
@@ -154,6 +155,24 @@ TEST_F(ZVAccTest, TypedTextAndAChosenPortAreSavedByDone)
     EXPECT_EQ(StoredValue("AccNum"), QByteArray("12-345/6"));
     EXPECT_EQ(StoredValue("ZVPhone"), QByteArray("(212)555-1234"));
     EXPECT_EQ(StoredValue("ComPort"), QByteArray("Com2"));
+}
+
+TEST_F(ZVAccTest, AFailedSaveIsToldOnceAndDoneStillCloses)
+{
+    WriteSettings("[Schedule]\r\nCusName=Ann Lee\r\n");
+    ASSERT_TRUE(QFile::setPermissions(IniFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray before = SettingsText();
+    ZVAcc *form = Open();
+    test::ClickInto(form->AccNum);
+    test::Type(form->AccNum, QStringLiteral("12"));
+    ChoosePort(form, 1);
+    PressDone(form);
+    const std::vector<test::SeenBox> seen = boxes_->Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QStringLiteral("The settings could not be saved in the file\n") + IniFile()
+                                + QStringLiteral("\n\nThe file is read-only."));
+    EXPECT_EQ(seen[0].title, AppTitle);
+    EXPECT_EQ(SettingsText(), before);
 }
 
 TEST_F(ZVAccTest, EachBoxRefusesWhatItsFilterDoesNotTake)
