@@ -109,20 +109,30 @@ void OrderForm::BuildControls()
 
 void OrderForm::ConnectHandlers()
 {
+    // A field's text is taken over when the field is left after an edit. A
+    // field only passed through keeps the order's earlier entry: the form
+    // opens empty while the order is kept for the run, and the field that has
+    // the focus when the form opens would otherwise wipe its entry as soon as
+    // the user clicks PRINT.
     for (int i = 0; i < OrderFieldCount; ++i) {
         TextBox *box = this->*FieldRoles[i].box;
         std::string OrderRecord::*text = FieldRoles[i].text;
-        box->OnLostFocus = [box, text] { App().Order.*text = box->text().toStdString(); };
+        box->OnLostFocus = [box, text] {
+            if (box->isModified())
+                App().Order.*text = box->text().toStdString();
+        };
     }
     ONum->OnLostFocus = [this] {
         OrderRecord &order = App().Order;
-        order.OrdNum = ONum->text().toStdString();
+        if (ONum->isModified())
+            order.OrdNum = ONum->text().toStdString();
         order.OrdSub1 = QuantityAmount(order.OrdNum, SingleCopyPrice);
         ShowAmounts(Osub1);
     };
     OSite->OnLostFocus = [this] {
         OrderRecord &order = App().Order;
-        order.OrdSite = OSite->text().toStdString();
+        if (OSite->isModified())
+            order.OrdSite = OSite->text().toStdString();
         order.OrdSub2 = QuantityAmount(order.OrdSite, SiteLicencePrice);
         ShowAmounts(OSub2);
     };

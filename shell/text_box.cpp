@@ -93,7 +93,12 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    if (IsRealFocusMove(event->reason()) && !entered_) {
+    // A box that has the focus when its window comes up is entered then: the
+    // window's activation is the move that brought the focus to it. Coming
+    // back to a box that was never left (after a menu or another window) is
+    // no new entry.
+    const bool activation = event->reason() == Qt::ActiveWindowFocusReason;
+    if ((IsRealFocusMove(event->reason()) || activation) && !entered_) {
         entered_ = true;
         if (OnGotFocus)
             OnGotFocus();
