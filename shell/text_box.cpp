@@ -93,12 +93,10 @@ void TextBox::keyPressEvent(QKeyEvent *event)
 void TextBox::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    // A box that has the focus when its window comes up is entered then: the
-    // window's activation is the move that brought the focus to it. Coming
-    // back to a box that was never left (after a menu or another window) is
-    // no new entry.
-    const bool activation = event->reason() == Qt::ActiveWindowFocusReason;
-    if ((IsRealFocusMove(event->reason()) || activation) && !entered_) {
+    // The box that has the focus when its window is first shown is entered
+    // too; coming back to an active window is not an entry.
+    const bool firstFocus = event->reason() == Qt::ActiveWindowFocusReason && !entered_;
+    if ((IsRealFocusMove(event->reason()) || firstFocus) && !entered_) {
         entered_ = true;
         if (OnGotFocus)
             OnGotFocus();

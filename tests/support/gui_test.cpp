@@ -8,6 +8,11 @@
 
 #include "shell/app_values.h"
 
+void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace zv::test {
 
 void GuiTest::SetUp()
@@ -48,7 +53,8 @@ QString GuiTest::IniFile() const
 
 void ClickInto(QWidget *widget)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, widget->height() / 2));
+    // At the right end, so that the caret follows whatever the box holds.
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() - 3, widget->height() / 2));
 }
 
 void Type(QWidget *widget, const QString &text)

@@ -12,6 +12,9 @@
 
 class QWidget;
 
+// Readable QString values in test failures.
+void PrintTo(const QString &text, std::ostream *os);
+
 namespace zv::test {
 
 class GuiTest : public ::testing::Test {

@@ -1,0 +1,208 @@
+// The two commission rules with the default schedule, the price reader, and
+// one whole calculation.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "calculator/calculate_trade.h"
+#include "calculator/commission_rules.h"
+#include "calculator/sixteenths.h"
+#include "shell/display_format.h"
+
+namespace zv {
+namespace {
+
+CommissionSchedule Defaults()
+{
+    CommissionSchedule schedule;
+    schedule.InitialiseFromDefaults();
+    return schedule;
+}
+
+std::string Money(Single value)
+{
+    return Format(value, MoneyPattern);
+}
+
+struct StockCase {
+    double shares;
+    double price;
+    const char *commission;
+};
+
+std::ostream &operator<<(std::ostream &os, const StockCase &c)
+{
+    return os << c.shares << " " << c.price;
+}
+
+
+class StockRuleTest : public ::testing::TestWithParam<StockCase> {};
+
+TEST_P(StockRuleTest, ChargesTheBrokersCommission)
+{
+    const StockCase &c = GetParam();
+    Trade trade;
+    trade.NumShares = ToSingle(c.shares);
+    trade.StkPrice = ToSingle(c.price);
+    trade.StkCost = ToSingle(double(trade.NumShares) * trade.StkPrice);
+    EXPECT_EQ(Money(StockCommission(trade, Defaults())), c.commission) << c.shares << " at " << c.price;
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockRuleTest,
+                         ::testing::Values(StockCase{100, 25, "49.00"},       // tier 1 57.00, maximum 49
+                                           StockCase{400, 6.25, "57.00"},     // 2,500 is still tier 1
+                                           StockCase{400, 6.3125, "49.36"},   // 2,525 is tier 2
+                                           StockCase{1000, 25, "119.50"},     // tier 4
+                                           StockCase{10, 10, "37.50"},        // raised to the overriding minimum
+                                           StockCase{200, 1, "37.50"},        // a dollar takes the tiers
+                                           StockCase{1000, 1, "60.00"},       // per-share minimum
+                                           StockCase{5000, 0.5, "180.00"},    // low-priced, per-share minimum
+                                           StockCase{50, 0.5, "37.75"},       // low-priced formula kept
+                                           StockCase{2000, 300, "613.00"},    // tier 6
+                                           StockCase{100, 0, "0.00"},         // no price: no formula applies
+                                           StockCase{0, 25, "0.00"},          // no shares
+                                           StockCase{0, 0.5, "0.00"},
+                                           StockCase{500, 5.0009765625, "49.25"})); // between tiers 1 and 2: tier 2 wins
+
+TEST(StockRuleTest, TierTestsAreStrictAndTheHigherTierWins)
+{
+    CommissionSchedule schedule = Defaults();
+    Trade trade;
+    trade.NumShares = 200; // minimum 37.50, maximum 99: neither interferes
+    trade.StkPrice = 12.5025f;
+    // 2,500.50 matches tiers 1 (< 2501) and 2 (> 2500): tier 2's 49.25 wins over tier 1's 57.01.
+    trade.StkCost = 2500.5f;
+    EXPECT_EQ(Money(StockCommission(trade, schedule)), "49.25");
+    // 2,501 is not below tier 2's From: tier 2 only.
+    trade.StkCost = 2501;
+    EXPECT_EQ(Money(StockCommission(trade, schedule)), "49.25");
+
+    // An edited schedule with a gap leaves the principal without a tier: the
+    // charge stays 0 and no minimum raises it.
+    schedule.SetValue(5, 3000); // tier 1 only below 3,000
+    schedule.SetValue(2, 4000); // tier 2 only above 4,000
+    trade.StkCost = 3500;
+    EXPECT_EQ(StockCommission(trade, schedule), 0.0f);
+}
+
+TEST(StockRuleTest, MaximumWinsOverMinimum)
+{
+    CommissionSchedule schedule = Defaults();
+    schedule.SetValue(39, 20); // maximum 20 for the first 100 shares, below the 37.50 minimum
+    Trade trade;
+    trade.NumShares = 10;
+    trade.StkPrice = 10;
+    trade.StkCost = 100;
+    EXPECT_EQ(Money(StockCommission(trade, schedule)), "20.00");
+}
+
+struct OptionCase {
+    double contracts;
+    double premium;
+    const char *commission;
+};
+
+std::ostream &operator<<(std::ostream &os, const OptionCase &c)
+{
+    return os << c.contracts << " " << c.premium;
+}
+
+
+class OptionRuleTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(OptionRuleTest, ChargesTheBrokersCommission)
+{
+    const OptionCase &c = GetParam();
+    Trade trade;
+    trade.NumOpt = ToSingle(c.contracts);
+    trade.Prem = ToSingle(c.premium);
+    trade.OptPrem = ToSingle(double(trade.NumOpt) * 100 * trade.Prem);
+    EXPECT_EQ(Money(OptionCommission(trade, Defaults())), c.commission) << c.contracts << " at " << c.premium;
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultSchedule, OptionRuleTest,
+                         ::testing::Values(OptionCase{1, 2, "39.00"}, OptionCase{2, 1, "40.75"},
+                                           OptionCase{3, 1, "42.50"}, OptionCase{10, 2.5, "69.00"},
+                                           OptionCase{25, 1, "81.00"}, OptionCase{10, 5, "89.00"},
+                                           OptionCase{20, 6, "135.00"}, OptionCase{100, 10, "399.00"},
+                                           OptionCase{5, 0, "46.00"}, OptionCase{0, 0, "0.00"},
+                                           OptionCase{0, 5, "0.00"}));
+
+TEST(OptionRuleTest, MaximumCountsTwoContractsWhateverValue48Says)
+{
+    CommissionSchedule schedule = Defaults();
+    schedule.SetValue(48, 5);
+    Trade trade;
+    trade.NumOpt = 4;
+    trade.Prem = 50;
+    trade.OptPrem = 20000; // tier 3: 60 + 99 = 159, maximum 2 x 40 + 2 x 4 = 88
+    EXPECT_EQ(Money(OptionCommission(trade, schedule)), "88.00");
+}
+
+struct PriceCase {
+    const char *typed;
+    const char *shown;
+    double value;
+    bool refocus;
+};
+
+std::ostream &operator<<(std::ostream &os, const PriceCase &c)
+{
+    return os << c.typed;
+}
+
+
+class SixteenthsTest : public ::testing::TestWithParam<PriceCase> {};
+
+TEST_P(SixteenthsTest, RewritesDollarsAndSixteenths)
+{
+    const PriceCase &c = GetParam();
+    const PriceReading reading = ReadSixteenths(c.typed);
+    EXPECT_EQ(reading.boxText, c.shown) << '"' << c.typed << '"';
+    EXPECT_FLOAT_EQ(reading.value, ToSingle(c.value)) << '"' << c.typed << '"';
+    EXPECT_EQ(reading.refocus, c.refocus) << '"' << c.typed << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, SixteenthsTest,
+    ::testing::Values(PriceCase{"25.8", "25 1/2", 25.5, false}, PriceCase{"25", "25 ", 25, false},
+                      PriceCase{".4", " 1/4", 0.25, false}, PriceCase{"25.0", "25 ", 25, false},
+                      PriceCase{"25.", "25 ", 25, false}, PriceCase{"25.16", "25 ", 25, true},
+                      PriceCase{"12.5", "12 5/16", 12.3125, false}, PriceCase{"12.05", "12 5/16", 12.3125, false},
+                      PriceCase{"12.50", "12 ", 12, true}, PriceCase{" ", "  ", 0, false},
+                      PriceCase{"", " ", 0, false}, PriceCase{"2.15", "2 15/16", 2.9375, false},
+                      PriceCase{"2.1", "2 1/16", 2.0625, false}, PriceCase{"2.2", "2 1/8", 2.125, false},
+                      PriceCase{"2.3", "2 3/16", 2.1875, false}, PriceCase{"2.6", "2 3/8", 2.375, false},
+                      PriceCase{"2.10", "2 5/8", 2.625, false}, PriceCase{"2.12", "2 3/4", 2.75, false},
+                      PriceCase{"2.14", "2 7/8", 2.875, false}, PriceCase{"1.2.3", "1 ", 1, false},
+                      PriceCase{" 7.4", " 7 1/4", 7.25, false}));
+
+TEST(SixteenthsTest, EveryCountHasItsReducedFraction)
+{
+    const char *expected[] = {" 1/16", " 1/8",  " 3/16", " 1/4",   " 5/16", " 3/8", " 7/16", " 1/2",
+                              " 9/16", " 5/8",  " 11/16", " 3/4", " 13/16", " 7/8", " 15/16"};
+    for (int n = 1; n <= 15; ++n) {
+        EXPECT_EQ(FractionText(n), expected[n - 1]);
+        EXPECT_DOUBLE_EQ(FractionValue(n), n / 16.0);
+    }
+}
+
+TEST(CalculateFiguresTest, FillsEveryResultOfTheTrade)
+{
+    Trade trade;
+    trade.StkPrice = 25.5f;
+    trade.Prem = 2.5f;
+    CalculateFigures(trade, Defaults(), "ACME", "100", "10");
+    EXPECT_EQ(trade.CompName, "ACME");
+    EXPECT_EQ(Money(trade.StkCost), "2,550.00");
+    EXPECT_EQ(Money(trade.StkCom), "49.00");
+    EXPECT_EQ(Money(trade.StkInv), "2,599.00");
+    EXPECT_EQ(Money(trade.StkRet), "2,501.00");
+    EXPECT_EQ(Money(trade.OptPrem), "2,500.00");
+    EXPECT_EQ(Money(trade.OptCom), "69.00");
+    EXPECT_EQ(Money(trade.OptInv), "2,569.00");
+    EXPECT_EQ(Money(trade.OptRet), "2,431.00");
+}
+
+} // namespace
+} // namespace zv

@@ -1,0 +1,376 @@
+// The main window's trade entry through real key, mouse and focus events.
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMimeData>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "calculator/main_form.h"
+#include "platform/beep.h"
+#include "shell/app_values.h"
+#include "shell/text_box.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+using test::ClickInto;
+using test::Key;
+using test::Type;
+
+class MainFormTest : public test::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        form_ = new MainForm();
+        form_->OnLoad();
+        test::ShowAndActivate(form_);
+    }
+
+    // Enters the box with a click, types, and leaves it with Tab.
+    void Enter(TextBox *box, const QString &text)
+    {
+        ClickInto(box);
+        ASSERT_TRUE(box->hasFocus());
+        Type(box, text);
+        Key(box, Qt::Key_Tab);
+    }
+
+    void EnterTrade(const QString &shares, const QString &price, const QString &contracts, const QString &premium)
+    {
+        Enter(form_->NumShareText, shares);
+        Enter(form_->StkPriceText, price);
+        Enter(form_->NumOptText, contracts);
+        Enter(form_->PremText, premium);
+    }
+
+    QStringList Results() const
+    {
+        QStringList texts;
+        for (QLabel *label : {form_->StkCostCap, form_->StkComCap, form_->StkInvCap, form_->StkRetCap,
+                              form_->OptPremCap, form_->OptComCap, form_->OptInvCap, form_->OptRetCap})
+            texts << label->text();
+        return texts;
+    }
+
+    MainForm *form_ = nullptr;
+};
+
+TEST_F(MainFormTest, StartsEmptyAndFirstCalculationWithoutPriceIsAllZero)
+{
+    EXPECT_EQ(form_->windowTitle(), "Commission Calculator");
+    for (const QString &text : Results())
+        EXPECT_TRUE(text.isEmpty());
+    Enter(form_->NumShareText, "100");
+    EXPECT_EQ(Results(), QStringList(8, "0.00"));
+    EXPECT_EQ(App().CurrentTrade.NumShares, 100.0f);
+}
+
+struct StockEntry {
+    const char *shares;
+    const char *price; // dollars.sixteenths as typed
+    const char *commission;
+};
+
+std::ostream &operator<<(std::ostream &os, const StockEntry &c)
+{
+    return os << c.shares << " " << c.price;
+}
+
+
+class StockEntryTest : public MainFormTest, public ::testing::WithParamInterface<StockEntry> {};
+
+TEST_P(StockEntryTest, ShowsTheStockCommission)
+{
+    const StockEntry &c = GetParam();
+    Enter(form_->NumShareText, c.shares);
+    Enter(form_->StkPriceText, c.price);
+    EXPECT_EQ(form_->StkComCap->text(), c.commission) << c.shares << " at " << c.price;
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockEntryTest,
+                         ::testing::Values(StockEntry{"100", "25", "49.00"}, StockEntry{"400", "6.4", "57.00"},
+                                           StockEntry{"400", "6.5", "49.36"}, StockEntry{"1000", "25", "119.50"},
+                                           StockEntry{"10", "10", "37.50"}, StockEntry{"200", "1", "37.50"},
+                                           StockEntry{"1000", "1", "60.00"}, StockEntry{"5000", ".8", "180.00"},
+                                           StockEntry{"50", ".8", "37.75"}, StockEntry{"2000", "300", "613.00"},
+                                           StockEntry{"100", "", "0.00"}, StockEntry{"0", "25", "0.00"}));
+
+struct OptionEntry {
+    const char *contracts;
+    const char *premium;
+    const char *commission;
+};
+
+std::ostream &operator<<(std::ostream &os, const OptionEntry &c)
+{
+    return os << c.contracts << " " << c.premium;
+}
+
+
+class OptionEntryTest : public MainFormTest, public ::testing::WithParamInterface<OptionEntry> {};
+
+TEST_P(OptionEntryTest, ShowsTheOptionCommission)
+{
+    const OptionEntry &c = GetParam();
+    Enter(form_->NumOptText, c.contracts);
+    Enter(form_->PremText, c.premium);
+    EXPECT_EQ(form_->OptComCap->text(), c.commission) << c.contracts << " at " << c.premium;
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultSchedule, OptionEntryTest,
+                         ::testing::Values(OptionEntry{"1", "2", "39.00"}, OptionEntry{"2", "1", "40.75"},
+                                           OptionEntry{"3", "1", "42.50"}, OptionEntry{"10", "2.8", "69.00"},
+                                           OptionEntry{"25", "1", "81.00"}, OptionEntry{"10", "5", "89.00"},
+                                           OptionEntry{"20", "6", "135.00"}, OptionEntry{"100", "10", "399.00"},
+                                           OptionEntry{"5", "0", "46.00"}, OptionEntry{"0", "3", "0.00"}));
+
+TEST_F(MainFormTest, ShowsAllEightResultsOfATrade)
+{
+    Type(form_->CompNameText, "Acme Corp.");
+    EnterTrade("1500", "25.8", "10", "2.8");
+    EXPECT_EQ(Results(), QStringList({"38,250.00", "142.02", "38,392.02", "38,107.98", "2,500.00", "69.00",
+                                      "2,569.00", "2,431.00"}));
+    const Trade &trade = App().CurrentTrade;
+    EXPECT_EQ(trade.CompName, " Acme Corp.");
+    EXPECT_EQ(trade.StkPriceStr, " 25 1/2");
+    EXPECT_EQ(trade.PremStr, " 2 1/2");
+    EXPECT_EQ(trade.OptPrem, 2500.0f);
+    for (QLabel *label : {form_->StkCostCap, form_->OptRetCap})
+        EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+}
+
+struct PriceEntry {
+    const char *typed;
+    const char *shown;
+    float price;
+};
+
+std::ostream &operator<<(std::ostream &os, const PriceEntry &c)
+{
+    return os << c.typed;
+}
+
+
+class PriceEntryTest : public MainFormTest, public ::testing::WithParamInterface<PriceEntry> {};
+
+TEST_P(PriceEntryTest, RewritesThePriceAndTheStoredTexts)
+{
+    const PriceEntry &c = GetParam();
+    Enter(form_->StkPriceText, c.typed);
+    EXPECT_EQ(form_->StkPriceText->text(), c.shown);
+    EXPECT_EQ(App().CurrentTrade.StkPrice, c.price);
+    EXPECT_EQ(App().CurrentTrade.StkPriceStr, c.shown);
+    Enter(form_->PremText, c.typed);
+    EXPECT_EQ(form_->PremText->text(), c.shown);
+    EXPECT_EQ(App().CurrentTrade.Prem, c.price);
+    EXPECT_EQ(App().CurrentTrade.PremStr, c.shown);
+}
+
+// Entering a box blanks it to " ", so the typed text follows a blank.
+INSTANTIATE_TEST_SUITE_P(Examples, PriceEntryTest,
+                         ::testing::Values(PriceEntry{"25.8", " 25 1/2", 25.5f}, PriceEntry{"25", " 25 ", 25.0f},
+                                           PriceEntry{".4", "  1/4", 0.25f}, PriceEntry{"25.0", " 25 ", 25.0f},
+                                           PriceEntry{"25.", " 25 ", 25.0f}, PriceEntry{"12.05", " 12 5/16", 12.3125f},
+                                           PriceEntry{"", "  ", 0.0f}));
+
+TEST_F(MainFormTest, MoreThanFifteenSixteenthsSendsTheFocusBack)
+{
+    Enter(form_->NumShareText, "100");
+    Enter(form_->StkPriceText, "25.16");
+    EXPECT_TRUE(form_->StkPriceText->hasFocus());
+    EXPECT_EQ(form_->StkPriceText->text(), " ");
+    EXPECT_EQ(App().CurrentTrade.StkPrice, 25.0f);
+    EXPECT_EQ(App().CurrentTrade.StkPriceStr, " 25 ");
+    EXPECT_EQ(form_->StkCostCap->text(), "2,500.00");
+
+    // The premium box does the same.
+    Enter(form_->NumOptText, "3");
+    Enter(form_->PremText, "1.50");
+    EXPECT_TRUE(form_->PremText->hasFocus());
+    EXPECT_EQ(App().CurrentTrade.Prem, 1.0f);
+    EXPECT_EQ(form_->OptPremCap->text(), "300.00");
+    // The box the focus was passing to kept its contents.
+    EXPECT_EQ(form_->CompNameText->text(), " ");
+}
+
+TEST_F(MainFormTest, LeavingTheReenteredPriceBlankReadsZero)
+{
+    Enter(form_->NumShareText, "100");
+    Enter(form_->StkPriceText, "25");
+    EXPECT_EQ(form_->StkCostCap->text(), "2,500.00");
+    ClickInto(form_->StkPriceText);
+    EXPECT_EQ(form_->StkPriceText->text(), " ");
+    Key(form_->StkPriceText, Qt::Key_Tab);
+    EXPECT_EQ(App().CurrentTrade.StkPrice, 0.0f);
+    EXPECT_EQ(form_->StkCostCap->text(), "0.00");
+    EXPECT_EQ(form_->StkComCap->text(), "0.00");
+}
+
+TEST_F(MainFormTest, EnterMovesAlongTheChainAndBeeps)
+{
+    TextBox *chain[] = {form_->CompNameText, form_->NumShareText, form_->StkPriceText, form_->NumOptText,
+                        form_->PremText, form_->CompNameText};
+    ClickInto(chain[0]);
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_TRUE(chain[i]->hasFocus()) << i;
+        const int beeps = BeepCount();
+        Key(chain[i], Qt::Key_Return);
+        EXPECT_EQ(BeepCount(), beeps + 1);
+        EXPECT_TRUE(chain[i + 1]->hasFocus()) << i;
+    }
+    // The keypad's Enter does the same, and the box keeps no carriage return.
+    Key(form_->CompNameText, Qt::Key_Enter);
+    EXPECT_TRUE(form_->NumShareText->hasFocus());
+    EXPECT_FALSE(form_->CompNameText->text().contains('\r'));
+}
+
+TEST_F(MainFormTest, TabFollowsTheSameOrder)
+{
+    ClickInto(form_->CompNameText);
+    TextBox *order[] = {form_->NumShareText, form_->StkPriceText, form_->NumOptText, form_->PremText};
+    for (TextBox *next : order) {
+        Key(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+}
+
+struct KeyCase {
+    const char *box;
+    const char *accepted;
+    const char *refused;
+};
+
+std::ostream &operator<<(std::ostream &os, const KeyCase &c)
+{
+    return os << c.box;
+}
+
+
+class KeyFilterTest : public MainFormTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyFilterTest, TakesOnlyTheBoxsKeys)
+{
+    const KeyCase &c = GetParam();
+    auto *box = form_->findChild<TextBox *>(c.box);
+    ASSERT_NE(box, nullptr);
+    ClickInto(box);
+    const QString accepted = QString::fromLatin1(c.accepted);
+    Type(box, accepted);
+    EXPECT_EQ(box->text(), " " + accepted);
+    for (const QChar ch : QString::fromLatin1(c.refused)) {
+        const int beeps = BeepCount();
+        Type(box, QString(ch));
+        EXPECT_EQ(box->text(), " " + accepted) << c.box << " took '" << ch.toLatin1() << "'";
+        EXPECT_EQ(BeepCount(), beeps + 1);
+    }
+    // Backspace always works.
+    Key(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), " " + accepted.left(accepted.size() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllBoxes, KeyFilterTest,
+    ::testing::Values(KeyCase{"CompNameText", "Aa Zz. Mm", "0129,-@[`{&'"},
+                      KeyCase{"NumShareText", "0123456789", ". a,-+eE"},
+                      KeyCase{"StkPriceText", "0123.456789", " a,-+/"},
+                      KeyCase{"NumOptText", "0123456789", ". a,-"},
+                      KeyCase{"PremText", "98.76543210", " x,-/"}));
+
+TEST_F(MainFormTest, ClipboardAndDropDoNotGetPastTheFilter)
+{
+    QApplication::clipboard()->setText("abc,12");
+    ClickInto(form_->NumShareText);
+    Type(form_->NumShareText, "5");
+    for (auto [key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier},
+                                  std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+        const int beeps = BeepCount();
+        Key(form_->NumShareText, key, modifiers);
+        EXPECT_EQ(form_->NumShareText->text(), " 5");
+        EXPECT_EQ(BeepCount(), beeps + 1);
+    }
+    EXPECT_EQ(form_->NumShareText->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(form_->NumShareText->acceptDrops());
+
+    // A drop sent straight to the box is refused too.
+    QMimeData mime;
+    mime.setText("xyz");
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_->NumShareText, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(form_->NumShareText, &drop);
+    EXPECT_EQ(form_->NumShareText->text(), " 5");
+}
+
+TEST_F(MainFormTest, NegativeReturnIsDarkRedAndZeroIsBlack)
+{
+    Enter(form_->NumOptText, "5");
+    Enter(form_->PremText, "0");
+    EXPECT_EQ(form_->OptRetCap->text(), "-46.00");
+    EXPECT_EQ(form_->OptRetCap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+
+    // 0 contracts: commission 0, return 0.00 in black.
+    Enter(form_->NumOptText, "0");
+    EXPECT_EQ(form_->OptRetCap->text(), "0.00");
+    EXPECT_EQ(form_->OptRetCap->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+
+    Enter(form_->NumShareText, "10");
+    Enter(form_->StkPriceText, "1");
+    EXPECT_EQ(form_->StkRetCap->text(), "-27.50");
+    EXPECT_EQ(form_->StkRetCap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+}
+
+TEST_F(MainFormTest, LeavingTheCompanyBoxCalculatesNothing)
+{
+    Enter(form_->CompNameText, "Acme");
+    for (const QString &text : Results())
+        EXPECT_TRUE(text.isEmpty());
+    EXPECT_TRUE(App().CurrentTrade.CompName.empty());
+    Enter(form_->NumShareText, "1");
+    EXPECT_EQ(App().CurrentTrade.CompName, " Acme");
+}
+
+TEST_F(MainFormTest, HugeTypedNumbersShowADefinedText)
+{
+    Enter(form_->NumShareText, QString(40, '9'));
+    Enter(form_->StkPriceText, "2");
+    EXPECT_EQ(form_->StkCostCap->text(), "Overflow");
+    EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(MainFormTest, ZvquoteGivesTheSameFiguresAsTheWindow)
+{
+    const QStringList trades[] = {
+        {"1500", "25.8", "10", "2.8"}, {"400", "6.5", "3", "1"},  {"5000", ".8", "5", "0"},
+        {"2000", "300", "100", "10"},  {"77", "13.13", "7", "4.15"}, {"0", "1", "20", "6"},
+    };
+    QString csv = "company,shares,price,contracts,premium\n";
+    QStringList shown;
+    for (const QStringList &t : trades) {
+        EnterTrade(t[0], t[1], t[2], t[3]);
+        csv += QString("X,%1,%2,%3,%4\n").arg(t[0], t[1], t[2], t[3]);
+        QStringList figures = Results();
+        figures.replaceInStrings(",", "");
+        shown << figures.join(',');
+    }
+    QProcess quote;
+    quote.start(ZVQUOTE_PATH, {"--defaults", "--csv"});
+    ASSERT_TRUE(quote.waitForStarted());
+    quote.write(csv.toLatin1());
+    quote.closeWriteChannel();
+    ASSERT_TRUE(quote.waitForFinished());
+    EXPECT_EQ(quote.exitCode(), 0) << quote.readAllStandardError().toStdString();
+    QStringList rows = QString::fromLatin1(quote.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 1 + int(std::size(trades)));
+    for (int i = 0; i < int(std::size(trades)); ++i)
+        EXPECT_EQ(rows[i + 1].section(',', 5), shown[i]) << i;
+}
+
+} // namespace
+} // namespace zv
