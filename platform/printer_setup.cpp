@@ -72,8 +72,6 @@ SetupDialogStep &DialogStep()
     return step;
 }
 
-int loadedSetupLibraries = 0;
-
 } // namespace
 
 std::string GetProfileString(const std::string &section, const std::string &key, const std::string &defaultText,
@@ -98,14 +96,12 @@ int LoadLibrary(const std::string &name)
 {
     if (QString::fromStdString(name).compare(QLatin1String("PSETUP.DLL"), Qt::CaseInsensitive) != 0)
         return FileNotFound;
-    ++loadedSetupLibraries;
     return SetupLibraryHandle;
 }
 
-void FreeLibrary(int handle)
+void FreeLibrary(int)
 {
-    if (handle == SetupLibraryHandle && loadedSetupLibraries > 0)
-        --loadedSetupLibraries;
+    // The built-in library holds nothing that needs releasing.
 }
 
 int16_t DoPrinterSetup(QWidget *owner, const std::string &device, const std::string &driverFile,

@@ -120,6 +120,27 @@ TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
     EXPECT_NEAR(down, 1800 * PointsPerTwip, 1.5);
 }
 
+TEST_F(PrintTest, PrintsTheLastCalculationNotTheBoxBeingTyped)
+{
+    MainForm *main = OpenMainForm();
+    // One share at a sixteenth: the commission is more than the cost.
+    Enter(main->CompNameText, QStringLiteral("Tiny"));
+    Enter(main->NumShareText, QStringLiteral("1"));
+    Enter(main->StkPriceText, QStringLiteral("0.1"));
+    ASSERT_LT(App().CurrentTrade.StkRet, 0.0f);
+    const QString loss = main->StkRetCap->text();
+    ASSERT_TRUE(loss.startsWith(QLatin1Char('-')));
+
+    // A new count typed but not yet left: the menu does not take the focus.
+    ClickInto(main->NumShareText);
+    Type(main->NumShareText, QStringLiteral("987"));
+    main->PrintFrm->trigger();
+    const PdfFacts page = NextPage();
+    EXPECT_TRUE(page.words.contains(QStringLiteral(">%1</word>").arg(loss))) << loss.toStdString();
+    EXPECT_TRUE(page.words.contains(QStringLiteral(">1</word>")));
+    EXPECT_FALSE(page.text.contains(QStringLiteral("987")));
+}
+
 TEST_F(PrintTest, PrintingBeforeAnyCalculationShowsZeros)
 {
     MainForm *main = OpenMainForm();
