@@ -1,0 +1,100 @@
+// The modem going away or stalling while DialBroker runs: its side of the
+// line closed before the port is opened, closed between the dial command and
+// the prompt, or a line that stops taking bytes. Each time the dial sequence
+// ends with its own messages (the open failure, or the prompt) and nothing
+// waits for ever; the port is let go of afterwards.
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include "account/dial_hooks.h"
+#include "account/dialer.h"
+#include "platform/comm_port.h"
+#include "shell/message_box.h"
+#include "tests/account/pty_modem.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+const QString PromptText = QStringLiteral("Pick up the phone and press Enter");
+const QString OpenFailedShown = QStringLiteral("Couldn't open Com Port\nCheck configuration!!");
+
+class DialerFault : public test::GuiTest {
+protected:
+    std::string SettingsDir() const { return (ConfigDir() + QStringLiteral("/zvcalc")).toStdString(); }
+
+    std::vector<QString> Texts()
+    {
+        std::vector<QString> texts;
+        for (const test::SeenBox &box : boxes_->Take()) {
+            EXPECT_EQ(box.title, AppTitle);
+            texts.push_back(box.text);
+        }
+        return texts;
+    }
+
+    void ExpectPortFree(const char *name)
+    {
+        const CommId again = OpenComm(name, 128, 64);
+        EXPECT_GE(again, 0) << "the port was not let go of";
+        if (again >= 0)
+            EXPECT_EQ(CloseComm(again), 0);
+    }
+};
+
+TEST_F(DialerFault, ModemGoneBeforeTheDial)
+{
+    // The link still names the device, but its other side has closed.
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 1));
+    modem.HangUp();
+    DialBroker({"555-1234", "Com1"}, WindowDialerHooks(std::chrono::milliseconds(10)));
+    EXPECT_EQ(Texts(), std::vector<QString>{OpenFailedShown});
+}
+
+TEST_F(DialerFault, ModemGoneBetweenTheDialAndThePrompt)
+{
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 2));
+    DialerHooks hooks = WindowDialerHooks(std::chrono::milliseconds(10));
+    std::string dialled;
+    hooks.Pause = [&] {
+        dialled = modem.Read(14);
+        modem.HangUp();
+    };
+    DialBroker({"555-1234", "Com2"}, hooks);
+    EXPECT_EQ(dialled, "ATDT555-1234\r\n");
+    EXPECT_EQ(Texts(), std::vector<QString>{PromptText});
+
+    test::PtyModem next;
+    ASSERT_TRUE(next.MapAs(SettingsDir(), 2));
+    ExpectPortFree("Com2");
+}
+
+TEST_F(DialerFault, LineThatStopsTakingBytes)
+{
+    // The line's output is suspended (as by a modem holding flow control):
+    // nothing the program writes can leave. Every write and the close give
+    // up at their time limits and the sequence ends.
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 3));
+    const int device = ::open(modem.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(device, 0);
+    ASSERT_EQ(::tcflow(device, TCOOFF), 0);
+    DialBroker({"555-1234", "Com3"}, WindowDialerHooks(std::chrono::milliseconds(10)));
+    const std::vector<QString> texts = Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0], PromptText);
+    for (size_t i = 1; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i], QStringLiteral("Com port not closed"));
+    ::tcflow(device, TCOON);
+    ::close(device);
+    ExpectPortFree("Com3");
+}
+
+} // namespace
+} // namespace zv

@@ -1,0 +1,156 @@
+// Numbers beyond single precision: forty digits typed into a box of the main
+// window, or schedule values of 1e39 in the settings file. Nothing crashes
+// and every result label shows a defined text: an amount in "###,##0.00", or
+// "Overflow" where the value is beyond single precision.
+#include <QLabel>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+#include <ostream>
+
+#include <cmath>
+
+#include "calculator/main_form.h"
+#include "schedule/ini_path.h"
+#include "schedule/settings_file.h"
+#include "shell/app_values.h"
+#include "shell/text_box.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+const QString FortyDigits(40, QLatin1Char('9'));
+
+class NumbersFault : public test::GuiTest {
+protected:
+    MainForm *Open()
+    {
+        MainForm *form = main_.Load();
+        test::ShowAndActivate(form);
+        return form;
+    }
+
+    static void Enter(TextBox *box, const QString &text)
+    {
+        test::ClickInto(box);
+        test::Type(box, text);
+        test::Key(box, Qt::Key_Return);
+    }
+
+    // A trade of 100 shares at 25 1/2 and 10 contracts at 2 1/2.
+    static void EnterTrade(MainForm *form)
+    {
+        Enter(form->NumShareText, QStringLiteral("100"));
+        Enter(form->StkPriceText, QStringLiteral("25.8"));
+        Enter(form->NumOptText, QStringLiteral("10"));
+        Enter(form->PremText, QStringLiteral("2.8"));
+    }
+
+    static void ExpectDefinedDisplay(MainForm *form)
+    {
+        static const QRegularExpression amount(QStringLiteral("^-?\\d{1,3}(,\\d{3})*\\.\\d\\d$"));
+        for (QLabel *label : {form->StkCostCap, form->StkComCap, form->StkInvCap, form->StkRetCap,
+                              form->OptPremCap, form->OptComCap, form->OptInvCap, form->OptRetCap}) {
+            const QString text = label->text();
+            EXPECT_TRUE(text == QStringLiteral("Overflow") || amount.match(text).hasMatch())
+                << label->objectName().toStdString() << " shows \"" << text.toStdString() << "\"";
+        }
+    }
+
+    FormRef<MainForm> main_;
+};
+
+struct TypedCase {
+    const char *box;
+    TextBox *MainForm::*field;
+    QLabel *MainForm::*cost; // the position's cost label, which the digits overflow
+};
+
+void PrintTo(const TypedCase &c, std::ostream *os)
+{
+    *os << c.box;
+}
+
+class FortyDigitsTyped : public NumbersFault, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(FortyDigitsTyped, ShowOverflowAndEveryOtherLabelStaysDefined)
+{
+    MainForm *form = Open();
+    EnterTrade(form);
+    TextBox *box = form->*GetParam().field;
+    Enter(box, FortyDigits);
+    EXPECT_EQ((form->*GetParam().cost)->text(), QStringLiteral("Overflow"));
+    ExpectDefinedDisplay(form);
+
+    // The box keeps what was typed (a price with its blank fraction), and
+    // the program goes on with an ordinary entry.
+    EXPECT_TRUE(box->text().startsWith(FortyDigits));
+    Enter(box, box == form->NumShareText || box == form->NumOptText ? QStringLiteral("100") : QStringLiteral("25.8"));
+    EXPECT_NE((form->*GetParam().cost)->text(), QStringLiteral("Overflow"));
+    ExpectDefinedDisplay(form);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, FortyDigitsTyped,
+    ::testing::Values(TypedCase{"NumShareText", &MainForm::NumShareText, &MainForm::StkCostCap},
+                      TypedCase{"StkPriceText", &MainForm::StkPriceText, &MainForm::StkCostCap},
+                      TypedCase{"NumOptText", &MainForm::NumOptText, &MainForm::OptPremCap},
+                      TypedCase{"PremText", &MainForm::PremText, &MainForm::OptPremCap}),
+    [](const auto &info) { return std::string(info.param.box); });
+
+// Forty digits of sixteenths are more than 15: the price falls back to its
+// dollars and the focus goes back to the box, as for 16.
+TEST_F(NumbersFault, FortyDigitsOfSixteenthsSendTheFocusBack)
+{
+    MainForm *form = Open();
+    EnterTrade(form);
+    Enter(form->StkPriceText, QStringLiteral("25.") + FortyDigits);
+    EXPECT_EQ(App().CurrentTrade.StkPrice, 25.0f);
+    EXPECT_TRUE(form->StkPriceText->hasFocus());
+    ExpectDefinedDisplay(form);
+}
+
+// Every schedule value stored as 1e39 (or -1e39): the schedule holds
+// infinities, and the main window and zvquote still show defined texts.
+TEST_F(NumbersFault, ScheduleValuesBeyondSinglePrecision)
+{
+    for (const char *stored : {"1e39", "-1e39"}) {
+        SCOPED_TRACE(stored);
+        QDir().mkpath(ConfigDir() + "/zvcalc");
+        QFile file(IniFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Schedule]\r\n");
+        for (int n = 1; n <= ScheduleSize; ++n)
+            file.write(QByteArray::fromStdString(ValueKey(n)) + "=" + stored + "\r\n");
+        file.close();
+
+        LoadSchedule(App().Schedule, SettingsPath());
+        for (int n = 1; n <= ScheduleSize; ++n)
+            ASSERT_TRUE(std::isinf(App().Schedule.Value(n))) << "Value" << n;
+
+        MainForm *form = Open();
+        EnterTrade(form);
+        ExpectDefinedDisplay(form);
+        main_.Unload();
+
+        QProcess quote;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir());
+        quote.setProcessEnvironment(env);
+        quote.start(QStringLiteral(ZVQUOTE_PATH), {"--shares", "100", "--price", "25.8", "--contracts", "10",
+                                                    "--premium", "2.8"});
+        ASSERT_TRUE(quote.waitForFinished(60000));
+        EXPECT_EQ(quote.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(quote.exitCode(), 0) << quote.readAllStandardError().toStdString();
+        const QString out = QString::fromLatin1(quote.readAllStandardOutput());
+        EXPECT_TRUE(out.contains(QStringLiteral("Stock Position"))) << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("nan"), Qt::CaseInsensitive)) << out.toStdString();
+        EXPECT_FALSE(out.contains(QStringLiteral("inf"), Qt::CaseInsensitive)) << out.toStdString();
+    }
+}
+
+} // namespace
+} // namespace zv
