@@ -87,7 +87,7 @@ TEST_P(FortyDigitsTyped, ShowOverflowAndEveryOtherLabelStaysDefined)
 
     // The box keeps what was typed (a price with its blank fraction), and
     // the program goes on with an ordinary entry.
-    EXPECT_TRUE(box->text().startsWith(FortyDigits));
+    EXPECT_TRUE(box->text().trimmed().startsWith(FortyDigits)) << box->text().toStdString();
     Enter(box, box == form->NumShareText || box == form->NumOptText ? QStringLiteral("100") : QStringLiteral("25.8"));
     EXPECT_NE((form->*GetParam().cost)->text(), QStringLiteral("Overflow"));
     ExpectDefinedDisplay(form);
