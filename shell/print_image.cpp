@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include "platform/print_job_status.h"
 #include "platform/printer_settings.h"
 #include "shell/message_box.h"
 #include "shell/page_painter.h"
@@ -41,7 +42,8 @@ bool PrintImage(const Form *form)
         PaintClient(painter, form->Client(), printer.logicalDpiX(), printer.logicalDpiY());
         printed = painter.end();
     }
-    if (!printed || printer.printerState() == QPrinter::Error) {
+    // The engine does not report a job the print system refused; ask it.
+    if (!printed || printer.printerState() == QPrinter::Error || !LastPrintJobAccepted()) {
         Tell(QStringLiteral("Nothing was printed: the printer \"%1\" did not take the page.").arg(printerName),
              QStringLiteral("Please check the printer and try again."));
         return false;
