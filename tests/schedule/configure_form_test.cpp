@@ -1,5 +1,7 @@
 #include "schedule/configure_form.h"
 
+#include "calculator/main_form.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -343,6 +345,40 @@ TEST_F(ConfigureTest, TheCommandsLoadHiddenShowModallyAndUnload)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<Configure *>(widget), nullptr);
+}
+
+TEST_F(ConfigureTest, TheNextCalculationUsesTheUpdatedSchedule)
+{
+    auto *main = new MainForm();
+    main->OnLoad(); // loads the editor hidden, which reads the schedule
+    ShowAndActivate(main);
+    auto enterOneContract = [main] {
+        ClickInto(main->NumOptText);
+        Type(main->NumOptText, QStringLiteral("1"));
+        ClickInto(main->PremText);
+        Type(main->PremText, QStringLiteral("1"));
+        ClickInto(main->NumShareText);
+    };
+    // One contract at $1: premiums 100, the option minimum 37.25 + 1.75.
+    enterOneContract();
+    EXPECT_EQ(main->OptComCap->text(), QStringLiteral("39.00"));
+
+    QTimer::singleShot(0, [this] {
+        Configure *form = nullptr;
+        ASSERT_TRUE(WaitFor([&form] {
+            form = qobject_cast<Configure *>(QApplication::activeWindow());
+            return form != nullptr;
+        }));
+        Retype(form->Text(42), QStringLiteral("30"));
+        ClickInto(form->UpdateButton);
+    });
+    ShowConfigure();
+    EXPECT_EQ(Value(42), 30.0f);
+    EXPECT_EQ(main->OptComCap->text(), QStringLiteral("39.00")) << "nothing is recalculated on return";
+    ShowAndActivate(main); // the window system gives the main window back the focus
+    enterOneContract();
+    EXPECT_EQ(main->OptComCap->text(), QStringLiteral("31.75"));
+    UnloadConfigure();
 }
 
 } // namespace
