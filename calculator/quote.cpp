@@ -1,7 +1,7 @@
 #include "calculator/quote.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
@@ -84,7 +84,7 @@ std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSc
 void AppendPlainMoney(std::string &out, Single value)
 {
     // Hundredths of a float are exact in a double, so rounding them to the
-    // nearest (ties to even) gives exactly what printf's "%.2f" gives.
+    // nearest (ties to even) gives exactly what the display patterns give.
     const double cents = std::nearbyint(static_cast<double>(value) * 100.0);
     if (std::isfinite(cents) && std::fabs(cents) < 9.0e15) {
         long long whole = static_cast<long long>(cents);
@@ -108,8 +108,8 @@ void AppendPlainMoney(std::string &out, Single value)
         return;
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
-    out += buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
+    out.append(buffer, written.ptr);
 }
 
 void AppendWholeNumber(std::string &out, Single value)
@@ -127,8 +127,8 @@ void AppendWholeNumber(std::string &out, Single value)
         return;
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
-    out += buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 0);
+    out.append(buffer, written.ptr);
 }
 
 } // namespace zv
