@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -14,6 +15,7 @@
 
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
+#include "shell/message_box.h"
 #include "shell/startup.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
@@ -122,6 +124,19 @@ TEST_F(StartupTest, SigtermWhileTheAboutBoxIsOpenStillEndsEverything)
     EXPECT_EQ(result, 0);
     EXPECT_THAT(test::VisibleWindows(), ::testing::IsEmpty());
     EXPECT_THAT(test::LoadedForms(), ::testing::IsEmpty());
+}
+
+TEST_F(StartupTest, DesktopEntryKnowsTheProgramByItsTitle)
+{
+    QFile entry(QStringLiteral(ZV_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name=") + AppTitle));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Exec=zvcalc")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Icon=zvcalc")));
+    // The entry is the one the running program points the desktop to.
+    EXPECT_EQ(QFileInfo(entry.fileName()).completeBaseName(), QGuiApplication::desktopFileName());
+    EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + QCoreApplication::applicationName()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ShutDownTest, ::testing::ValuesIn(EndCases),
