@@ -138,7 +138,8 @@ TEST_P(AboutBoxCloseTest, KeyOnOkClosesAndEscDoesNothing)
         EXPECT_TRUE(credit->isVisible()) << "Esc closed the box";
         ASSERT_EQ(QApplication::focusWidget(), credit->Command1);
         QTest::keyClick(credit->windowHandle(), GetParam().key);
-        EXPECT_TRUE(credit->IsUnloaded());
+        // Unloaded: going, or already gone.
+        EXPECT_TRUE(!shown || shown->IsUnloaded());
     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(shown) << "the box was not unloaded";
