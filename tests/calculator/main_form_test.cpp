@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -341,6 +342,34 @@ TEST_F(MainFormTest, HugeTypedNumbersShowADefinedText)
     Enter(form_->StkPriceText, "2");
     EXPECT_EQ(form_->StkCostCap->text(), "Overflow");
     EXPECT_TRUE(form_->isVisible());
+}
+
+TEST_F(MainFormTest, ZvquoteGivesTheSameFiguresAsTheWindow)
+{
+    const QStringList trades[] = {
+        {"1500", "25.8", "10", "2.8"}, {"400", "6.5", "3", "1"},  {"5000", ".8", "5", "0"},
+        {"2000", "300", "100", "10"},  {"77", "13.13", "7", "4.15"}, {"0", "1", "20", "6"},
+    };
+    QString csv = "company,shares,price,contracts,premium\n";
+    QStringList shown;
+    for (const QStringList &t : trades) {
+        EnterTrade(t[0], t[1], t[2], t[3]);
+        csv += QString("X,%1,%2,%3,%4\n").arg(t[0], t[1], t[2], t[3]);
+        QStringList figures = Results();
+        figures.replaceInStrings(",", "");
+        shown << figures.join(',');
+    }
+    QProcess quote;
+    quote.start(ZVQUOTE_PATH, {"--defaults", "--csv"});
+    ASSERT_TRUE(quote.waitForStarted());
+    quote.write(csv.toLatin1());
+    quote.closeWriteChannel();
+    ASSERT_TRUE(quote.waitForFinished());
+    EXPECT_EQ(quote.exitCode(), 0) << quote.readAllStandardError().toStdString();
+    QStringList rows = QString::fromLatin1(quote.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 1 + int(std::size(trades)));
+    for (int i = 0; i < int(std::size(trades)); ++i)
+        EXPECT_EQ(rows[i + 1].section(',', 5), shown[i]) << i;
 }
 
 } // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// Quoting a trade from text fields, as the main window's boxes would take
+// them: the company letters, blanks and "."; counts digits only; prices and
+// premiums digits and "." in dollars.sixteenths. zvquote uses it.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calculator/trade.h"
+#include "schedule/schedule_values.h"
+
+namespace zv {
+
+struct QuoteInput {
+    std::string_view company;
+    std::string_view shares;
+    std::string_view price;
+    std::string_view contracts;
+    std::string_view premium;
+};
+
+struct QuoteError {
+    std::string field;   // "company", "shares", "price", "contracts" or "premium"
+    std::string message; // what is wrong with it
+};
+
+// Checks every field, then reads the prices and calculates the whole trade
+// exactly as the main window does. On an error the trade is left unchanged.
+std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade);
+
+// A value as a plain decimal with exactly two places, no grouping, a leading
+// minus for negatives (the same rounding as the display patterns).
+void AppendPlainMoney(std::string &out, Single value);
+// A whole count as digits.
+void AppendWholeNumber(std::string &out, Single value);
+
+} // namespace zv
