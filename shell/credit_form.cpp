@@ -50,7 +50,13 @@ Credit::Credit()
         (*labels[i])->setWordWrap(false);
     }
 
-    Picture1 = MakePicture(client, "Picture1", {2040, 1920, 1095, 495}, MakerLogo());
+    // The 135 x 68 logo is larger than its designed box at screen density;
+    // it is shown whole, scaled down to the box, rather than cut off.
+    const TwipsRect logoBox{2040, 1920, 1095, 495};
+    const QPixmap logo = MakerLogo().scaled(TwipsToPixels(logoBox).size(), Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation);
+    Picture1 = MakePicture(client, "Picture1", logoBox, logo);
+    Picture1->setAlignment(Qt::AlignCenter);
     // A picture box is a tab stop; the labels are not.
     Picture1->setFocusPolicy(Qt::StrongFocus);
 

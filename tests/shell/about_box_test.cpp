@@ -90,7 +90,13 @@ TEST_F(AboutBoxTest, EveryControlAtItsPlace)
         EXPECT_EQ(credit->Image1->pixmap().size(), QSize(32, 32));
         EXPECT_EQ(credit->Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                   AppIconImage().convertToFormat(QImage::Format_ARGB32));
-        EXPECT_EQ(credit->Picture1->pixmap().size(), QSize(135, 68));
+        // The maker's logo, whole: scaled into its box with its proportions.
+        EXPECT_EQ(MakerLogoImage().size(), QSize(135, 68));
+        const QSize logo = credit->Picture1->pixmap().size();
+        const QSize box = credit->Picture1->size();
+        EXPECT_TRUE(logo.width() <= box.width() && logo.height() <= box.height());
+        EXPECT_TRUE(logo.width() == box.width() || logo.height() == box.height());
+        EXPECT_NEAR(double(logo.width()) / logo.height(), 135.0 / 68.0, 0.05);
         const TwipsRect picture = DesignedRect(credit->Picture1);
         EXPECT_EQ(std::tie(picture.left, picture.top, picture.width, picture.height),
                   std::make_tuple(2040, 1920, 1095, 495));
