@@ -59,6 +59,30 @@ std::vector<uint32_t> Cardinals(const std::vector<char> &bytes)
     return values;
 }
 
+constexpr uint32_t LightYellow = 0xFFFFE0; // RGB 255, 255, 224
+
+// Whether any pixel of the window has the colour (a 24-bit TrueColor screen).
+bool ShowsColour(xcb_connection_t *c, xcb_window_t window, uint32_t rgb)
+{
+    auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+    if (!geometry)
+        return false;
+    auto image = Own(xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
+        nullptr));
+    if (!image || image->depth != 24)
+        return false;
+    const uint8_t *data = xcb_get_image_data(image.get());
+    const int length = xcb_get_image_data_length(image.get());
+    for (int i = 0; i + 4 <= length; i += 4) {
+        uint32_t pixel;
+        std::memcpy(&pixel, data + i, 4);
+        if ((pixel & 0xFFFFFF) == rgb)
+            return true;
+    }
+    return false;
+}
+
 bool Fail(const char *what)
 {
     std::fprintf(stderr, "x_window_check: %s\n", what);
@@ -105,6 +129,17 @@ bool Check(const char *title)
     if (found == XCB_WINDOW_NONE)
         return Fail("no mapped window with that title");
 
+    // A user closes a window they can see: wait until the program has drawn
+    // it, which is when it has taken in its own mapping.
+    bool drawn = false;
+    while (!drawn && std::chrono::steady_clock::now() < deadline) {
+        drawn = ShowsColour(c, found, LightYellow);
+        if (!drawn)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!drawn)
+        return Fail("the window was never drawn with its light yellow background");
+
     bool ok = true;
     auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, found), nullptr));
     auto origin = Own(xcb_translate_coordinates_reply(
@@ -147,8 +182,10 @@ bool Check(const char *title)
     message.type = protocols;
     message.data.data32[0] = deleteWindow;
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, found, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(c);
+    const xcb_void_cookie_t sent =
+        xcb_send_event_checked(c, 0, found, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    if (auto error = Own(xcb_request_check(c, sent)))
+        return Fail("the X server refused the close message");
     std::printf("sent WM_DELETE_WINDOW\n");
     xcb_disconnect(c);
     return ok;

@@ -50,6 +50,9 @@ export QT_QPA_PLATFORM=xcb
 export HOME="$work"
 export XDG_CONFIG_HOME="$work/config"
 export XDG_RUNTIME_DIR="$work/runtime"
+# In a sanitizer build: a system library's buffer is not the program's leak.
+LSAN_OPTIONS="suppressions=$(dirname "$0")/xvfb_lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS
 
 # timeout ends a program that does not exit; it passes the status on.
 timeout 60 "$zvcalc" >"$work/app.log" 2>&1 &
