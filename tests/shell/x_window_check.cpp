@@ -3,7 +3,8 @@
 // given title, checks that it is centred on the screen and carries a 32 x 32
 // icon, then sends it WM_DELETE_WINDOW. Exit status 0 when every check held.
 //
-// usage: x_window_check TITLE   (with DISPLAY set)
+// usage: x_window_check TITLE [--leave-open]   (with DISPLAY set)
+// With --leave-open the window is checked but not closed.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -89,7 +90,7 @@ bool Fail(const char *what)
     return false;
 }
 
-bool Check(const char *title)
+bool Check(const char *title, bool close)
 {
     int screenNumber = 0;
     xcb_connection_t *c = xcb_connect(nullptr, &screenNumber);
@@ -175,6 +176,11 @@ bool Check(const char *title)
     if (!takesDelete)
         return Fail("the window does not take WM_DELETE_WINDOW");
 
+    if (!close) {
+        xcb_disconnect(c);
+        return ok;
+    }
+
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
@@ -195,9 +201,10 @@ bool Check(const char *title)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: x_window_check TITLE\n");
+    const bool leaveOpen = argc == 3 && std::strcmp(argv[2], "--leave-open") == 0;
+    if (argc != 2 && !leaveOpen) {
+        std::fprintf(stderr, "usage: x_window_check TITLE [--leave-open]\n");
         return 2;
     }
-    return Check(argv[1]) ? 0 : 1;
+    return Check(argv[1], !leaveOpen) ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Runs the program under a private X server of its own, checks its main
 # window (mapped, centred, titled "Commission Calculator"), closes it as a
-# window manager does and expects the program to exit with status 0.
+# window manager does and expects the program to exit with status 0; then
+# starts it again and ends it as the session does, with SIGTERM.
 # usage: xvfb_main_window_test.sh ZVCALC X_WINDOW_CHECK
 set -u
 zvcalc=$1
@@ -55,15 +56,25 @@ LSAN_OPTIONS="suppressions=$(dirname "$0")/xvfb_lsan.supp${LSAN_OPTIONS:+:$LSAN_
 export LSAN_OPTIONS
 
 # timeout ends a program that does not exit; it passes the status on.
-timeout 60 "$zvcalc" >"$work/app.log" 2>&1 &
-app_pid=$!
+run_and_end() {
+    how=$1
+    timeout 60 "$zvcalc" >"$work/app.log" 2>&1 &
+    app_pid=$!
+    if [ "$how" = close ]; then
+        "$check" "Commission Calculator" || fail "main window check"
+    else
+        "$check" "Commission Calculator" --leave-open || fail "main window check"
+        # timeout hands SIGTERM on to the program.
+        kill -TERM "$app_pid"
+    fi
+    wait "$app_pid"
+    status=$?
+    app_pid=""
+    [ "$status" -eq 124 ] && fail "the program did not exit ($how)"
+    [ "$status" -eq 0 ] || fail "the program exited with status $status ($how)"
+    echo "the program exited with status 0 ($how)"
+}
 
-"$check" "Commission Calculator" || fail "main window check"
-
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 124 ] && fail "the program did not exit after its window was closed"
-[ "$status" -eq 0 ] || fail "the program exited with status $status"
-echo "the program exited with status 0"
+run_and_end close
+run_and_end sigterm
 exit 0
