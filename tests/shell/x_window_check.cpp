@@ -19,7 +19,7 @@
 namespace {
 
 // The window is placed so that the frame a window manager adds (a caption
-// and a border, plus the menu bar allowance of the design) is centred; with
+// and a border, plus the allowance for the menu bar) is centred; with
 // no window manager the bare window sits off centre by at most half of that.
 constexpr int HorizontalAllowance = 4;
 constexpr int VerticalAllowance = 30;
