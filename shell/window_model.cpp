@@ -65,7 +65,10 @@ void Form::Unload()
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    emit Hidden();
+    // A window the window manager iconifies is still shown as far as the
+    // program is concerned: only the program's own Hide or Unload counts.
+    if (!event->spontaneous())
+        emit Hidden();
 }
 
 void Form::closeEvent(QCloseEvent *event)
