@@ -86,9 +86,13 @@ QStringList HelpDirectories()
         return *ChosenDirectories();
     QStringList directories;
     const QString own = QCoreApplication::applicationDirPath();
-    if (!own.isEmpty())
+    if (!own.isEmpty()) {
         directories << own;
+        // An installation moved to another prefix keeps its data beside bin/.
+        directories << QDir::cleanPath(own + QStringLiteral("/../share/zvcalc"));
+    }
     directories << QStringLiteral(ZV_DATADIR);
+    directories.removeDuplicates();
     return directories;
 }
 
