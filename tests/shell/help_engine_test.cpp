@@ -133,10 +133,12 @@ TEST_F(HelpEngineTest, NotAHelpFileIsReportedInTheHelpWindow)
 
 TEST_F(HelpEngineTest, NeverLooksInTheCurrentDirectory)
 {
-    // The default places are the program's directory and the data directory.
+    // The default places are the program's directory, the data directory
+    // beside it, and the installed data directory.
     ResetHelpDirectories();
-    EXPECT_EQ(HelpDirectories(),
-              (QStringList{QCoreApplication::applicationDirPath(), QStringLiteral(ZV_DATADIR_FOR_TEST)}));
+    const QString own = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(HelpDirectories(), (QStringList{own, QDir::cleanPath(own + "/../share/zvcalc"),
+                                              QStringLiteral(ZV_DATADIR_FOR_TEST)}));
 
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(withFile_.path()));
