@@ -57,6 +57,19 @@ std::optional<QuoteError> ReadPrice(const char *field, std::string_view text, Pr
     return std::nullopt;
 }
 
+// The decimal digits of a whole number, without the detour through printf.
+void AppendDigits(std::string &out, unsigned long long whole)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (n > 0)
+        out += digits[--n];
+}
+
 } // namespace
 
 std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade)
@@ -92,16 +105,8 @@ void AppendPlainMoney(std::string &out, Single value)
             out += '-';
             whole = -whole;
         }
-        char digits[24];
-        int n = 0;
         const int fraction = static_cast<int>(whole % 100);
-        whole /= 100;
-        do {
-            digits[n++] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        while (n > 0)
-            out += digits[--n];
+        AppendDigits(out, static_cast<unsigned long long>(whole / 100));
         out += '.';
         out += static_cast<char>('0' + fraction / 10);
         out += static_cast<char>('0' + fraction % 10);
@@ -115,15 +120,7 @@ void AppendPlainMoney(std::string &out, Single value)
 void AppendWholeNumber(std::string &out, Single value)
 {
     if (value >= 0 && value < 9.0e15f) {
-        long long whole = static_cast<long long>(value);
-        char digits[24];
-        int n = 0;
-        do {
-            digits[n++] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        while (n > 0)
-            out += digits[--n];
+        AppendDigits(out, static_cast<unsigned long long>(value));
         return;
     }
     char buffer[64];
