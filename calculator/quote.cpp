@@ -1,7 +1,7 @@
 #include "calculator/quote.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
@@ -57,6 +57,19 @@ std::optional<QuoteError> ReadPrice(const char *field, std::string_view text, Pr
     return std::nullopt;
 }
 
+// The decimal digits of a whole number, without the detour through printf.
+void AppendDigits(std::string &out, unsigned long long whole)
+{
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    while (n > 0)
+        out += digits[--n];
+}
+
 } // namespace
 
 std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade)
@@ -84,7 +97,7 @@ std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSc
 void AppendPlainMoney(std::string &out, Single value)
 {
     // Hundredths of a float are exact in a double, so rounding them to the
-    // nearest (ties to even) gives exactly what printf's "%.2f" gives.
+    // nearest (ties to even) gives exactly what the display patterns give.
     const double cents = std::nearbyint(static_cast<double>(value) * 100.0);
     if (std::isfinite(cents) && std::fabs(cents) < 9.0e15) {
         long long whole = static_cast<long long>(cents);
@@ -92,43 +105,27 @@ void AppendPlainMoney(std::string &out, Single value)
             out += '-';
             whole = -whole;
         }
-        char digits[24];
-        int n = 0;
         const int fraction = static_cast<int>(whole % 100);
-        whole /= 100;
-        do {
-            digits[n++] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        while (n > 0)
-            out += digits[--n];
+        AppendDigits(out, static_cast<unsigned long long>(whole / 100));
         out += '.';
         out += static_cast<char>('0' + fraction / 10);
         out += static_cast<char>('0' + fraction % 10);
         return;
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
-    out += buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
+    out.append(buffer, written.ptr);
 }
 
 void AppendWholeNumber(std::string &out, Single value)
 {
     if (value >= 0 && value < 9.0e15f) {
-        long long whole = static_cast<long long>(value);
-        char digits[24];
-        int n = 0;
-        do {
-            digits[n++] = static_cast<char>('0' + whole % 10);
-            whole /= 10;
-        } while (whole != 0);
-        while (n > 0)
-            out += digits[--n];
+        AppendDigits(out, static_cast<unsigned long long>(value));
         return;
     }
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.0f", static_cast<double>(value));
-    out += buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 0);
+    out.append(buffer, written.ptr);
 }
 
 } // namespace zv

@@ -23,6 +23,7 @@ void Startup::Start()
 {
     MainForm *form = mainForm_.Load();
     connect(form, &MainForm::ShutDownRequested, this, &Startup::ShutDown, Qt::QueuedConnection);
+    connect(&termination_, &TerminationSignal::Received, this, &Startup::ShutDown, Qt::UniqueConnection);
     form->show();
 }
 
@@ -32,7 +33,9 @@ void Startup::ShutDown()
     CloseHelp(form);
     mainForm_.Unload();
     UnloadConfigure();
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() first asks every window to close, and the
+    // program's windows refuse a close they did not start themselves.
+    QCoreApplication::exit(0);
 }
 
 } // namespace zv

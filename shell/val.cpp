@@ -1,6 +1,7 @@
 #include "shell/val.h"
 
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 
 namespace zv {
@@ -17,11 +18,18 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The decimal point is always ".", whatever locale the user runs under.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
 } // namespace
 
 double Val(std::string_view text)
 {
-    // Gather the number's characters, blanks dropped, in the form strtod reads.
+    // Gather the number's characters, blanks dropped, in the form strtod_l reads.
     std::string number;
     size_t i = 0;
     auto peek = [&]() -> char {
@@ -35,7 +43,7 @@ double Val(std::string_view text)
         number += c;
         ++i;
     }
-    number += '0'; // so that ".5" and "-.5" read as strtod expects
+    number += '0'; // so that ".5" and "-.5" read as strtod_l expects
     bool digits = false;
     bool point = false;
     for (;; ++i) {
@@ -72,7 +80,7 @@ double Val(std::string_view text)
         else
             i = save; // "1E" or "1E+" ends before the letter
     }
-    return std::strtod(number.c_str(), nullptr);
+    return strtod_l(number.c_str(), nullptr, CLocale());
 }
 
 } // namespace zv
