@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "calculator/main_form.h"
-#include "schedule/ini_path.h"
 #include "schedule/settings_file.h"
 #include "shell/app_values.h"
+#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/support/gui_test.h"
 
@@ -127,14 +127,15 @@ TEST_F(NumbersFault, ScheduleValuesBeyondSinglePrecision)
             file.write(QByteArray::fromStdString(ValueKey(n)) + "=" + stored + "\r\n");
         file.close();
 
-        LoadSchedule(App().Schedule, SettingsPath());
+        // The main window's start loads the schedule editor, hidden, which
+        // reads the file.
+        MainForm *form = Open();
         for (int n = 1; n <= ScheduleSize; ++n)
             ASSERT_TRUE(std::isinf(App().Schedule.Value(n))) << "Value" << n;
-
-        MainForm *form = Open();
         EnterTrade(form);
         ExpectDefinedDisplay(form);
         main_.Unload();
+        UnloadConfigure();
 
         QProcess quote;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
