@@ -1,7 +1,15 @@
+#include "account/zvacc_form.h"
 #include "shell/shell_commands.h"
 
 namespace zv {
 
-void ShowAccount() {}
+// The Account menu command: a fresh account card each time, shown modally
+// until DONE unloads it.
+void ShowAccount()
+{
+    FormRef<ZVAcc> account;
+    account.ShowModal();
+    account.Unload();
+}
 
 } // namespace zv

@@ -1,10 +1,26 @@
 #include "calculator/quote_schedule.h"
 
+#include <cstdio>
+
+#include "schedule/settings_file.h"
+
 namespace zv {
 
-bool LoadQuoteSchedule(CommissionSchedule &schedule, bool /*defaults*/)
+bool LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults)
 {
-    schedule.InitialiseFromDefaults();
+    if (defaults) {
+        schedule.InitialiseFromDefaults();
+        return true;
+    }
+    // The same file, keys and defaults as the desktop program.
+    const WindowsDirectoryResult directory = FindWindowsDirectory();
+    if (directory.assumed) {
+        std::fprintf(stderr,
+                     "zvquote: the settings directory cannot be determined (neither XDG_CONFIG_HOME nor HOME "
+                     "is an absolute path); reading %s\n",
+                     IniPathIn(directory.directory).c_str());
+    }
+    LoadSchedule(schedule, IniPathIn(directory.directory));
     return true;
 }
 

@@ -8,7 +8,7 @@ PACKAGES="
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
-  cups cups-client cups-bsd poppler-utils
+  cups cups-client cups-bsd libcups2-dev poppler-utils
   xvfb xauth x11-utils
   clang libclang-rt-14-dev
 "

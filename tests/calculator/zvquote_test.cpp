@@ -16,13 +16,17 @@ struct QuoteRun {
 };
 
 // Runs zvquote with the arguments and the given standard input.
-QuoteRun Quote(const std::string &arguments, const std::string &input = "")
+QuoteRun Quote(const std::string &arguments, const std::string &input = "", const std::string &settings = "")
 {
     char dir[] = "/tmp/zvquote-test-XXXXXX";
     if (!mkdtemp(dir))
         return {};
     const std::string base(dir);
     std::ofstream(base + "/in") << input;
+    if (!settings.empty()) {
+        std::system(("mkdir -p " + base + "/zvcalc").c_str());
+        std::ofstream(base + "/zvcalc/ZV.INI", std::ios::binary) << settings;
+    }
     // A private settings directory, so the user's own schedule is never read.
     const std::string command = "XDG_CONFIG_HOME=" + base + " " ZVQUOTE_PATH " " + arguments + " <" + base + "/in >"
         + base + "/out 2>" + base + "/err";
@@ -97,6 +101,18 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
     EXPECT_NE(run.err.find("line 3: company"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 5: price"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 6: expected 5 fields, found 3"), std::string::npos) << run.err;
+}
+
+TEST(ZvquoteTest, ReadsTheScheduleFromTheSettingsFileUnlessToldNotTo)
+{
+    // The overriding minimum raised to 45 and the stock maximum to 60 in the file.
+    const std::string settings = "[Schedule]\r\nValue38= 45\r\nValue39=60\r\n";
+    const std::string trade = "company,shares,price,contracts,premium\nA,10,10,,\n";
+    const QuoteRun stored = Quote("--csv", trade, settings);
+    EXPECT_EQ(stored.status, 0) << stored.err;
+    EXPECT_NE(stored.out.find("A,10,10 ,0, ,100.00,45.00,145.00,55.00,"), std::string::npos) << stored.out;
+    const QuoteRun builtIn = Quote("--defaults --csv", trade, settings);
+    EXPECT_NE(builtIn.out.find("A,10,10 ,0, ,100.00,37.50,137.50,62.50,"), std::string::npos) << builtIn.out;
 }
 
 TEST(ZvquoteTest, CsvNeedsItsHeader)

@@ -1,0 +1,17 @@
+#include "account/dial_hooks.h"
+
+#include <QString>
+
+#include "shell/message_box.h"
+
+namespace zv {
+
+DialerHooks WindowDialerHooks(std::chrono::milliseconds pause)
+{
+    DialerHooks hooks;
+    hooks.ShowMessage = [](const std::string &text) { MsgBox(QString::fromStdString(text)); };
+    hooks.Pause = [pause] { UnresponsivePause(pause); };
+    return hooks;
+}
+
+} // namespace zv

@@ -1,0 +1,52 @@
+// Loading the schedule from a damaged settings file of 10 MB (one huge line
+// before the section and one inside it) must stay well under a second.
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+#include "schedule/settings_file.h"
+
+namespace {
+
+class TenMegabyteFile {
+public:
+    TenMegabyteFile()
+    {
+        char pattern[] = "/tmp/zvbench-XXXXXX";
+        dir_ = ::mkdtemp(pattern);
+        path_ = dir_ + "/ZV.INI";
+        std::ofstream out(path_, std::ios::binary);
+        const std::string huge(5 * 1024 * 1024, 'x');
+        out << huge << "\r\n[Schedule]\r\n";
+        for (int n = 1; n <= 24; ++n)
+            out << "Value" << n << "= " << n << "\r\n";
+        out << huge << "\r\n";
+    }
+    ~TenMegabyteFile()
+    {
+        ::unlink(path_.c_str());
+        ::rmdir(dir_.c_str());
+    }
+    const std::string &Path() const { return path_; }
+
+private:
+    std::string dir_;
+    std::string path_;
+};
+
+void LoadScheduleFromTenMegabytes(benchmark::State &state)
+{
+    const TenMegabyteFile file;
+    zv::CommissionSchedule schedule;
+    for (auto _ : state) {
+        zv::LoadSchedule(schedule, file.Path());
+        benchmark::DoNotOptimize(schedule.values);
+    }
+}
+BENCHMARK(LoadScheduleFromTenMegabytes)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

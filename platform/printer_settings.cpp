@@ -1,0 +1,43 @@
+#include "platform/printer_settings.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <optional>
+
+namespace zv {
+
+namespace {
+
+// Page size, orientation and margins, as the set-up dialog leaves them.
+std::optional<QPageLayout> &KeptLayout()
+{
+    static std::optional<QPageLayout> layout;
+    return layout;
+}
+
+} // namespace
+
+QString DefaultPrinterName()
+{
+    return QPrinterInfo::defaultPrinter().printerName();
+}
+
+void UseKeptSettings(QPrinter &printer, const QString &printerName)
+{
+    printer.setPrinterName(printerName);
+    if (const std::optional<QPageLayout> &layout = KeptLayout())
+        printer.setPageLayout(*layout); // refused, and the printer's own kept, when not supported
+}
+
+void KeepSettings(const QPrinter &printer)
+{
+    KeptLayout() = printer.pageLayout();
+}
+
+void ForgetKeptSettings()
+{
+    KeptLayout().reset();
+}
+
+} // namespace zv

@@ -1,0 +1,21 @@
+#pragma once
+// The default printer (the print system's default destination) and the
+// settings chosen for it in Printer Setup, which every later print of the run
+// uses. Nothing is stored beyond the run.
+#include <QString>
+
+class QPrinter;
+
+namespace zv {
+
+// The default destination's name, or empty when there is none.
+QString DefaultPrinterName();
+// Points the printer at the named destination and applies the page
+// settings last chosen in Printer Setup, where that printer supports them.
+void UseKeptSettings(QPrinter &printer, const QString &printerName);
+// Remembers the printer's page settings for the rest of the run.
+void KeepSettings(const QPrinter &printer);
+// Forgets them again (a fresh run).
+void ForgetKeptSettings();
+
+} // namespace zv

@@ -1,0 +1,41 @@
+#include "shell/order_amounts.h"
+
+#include <cmath>
+#include <limits>
+
+#include "shell/display_format.h"
+#include "shell/val.h"
+
+namespace zv {
+
+namespace {
+
+OrderAmount Fit(double dollars)
+{
+    if (!(dollars >= std::numeric_limits<int16_t>::min() && dollars <= std::numeric_limits<int16_t>::max()))
+        return std::nullopt; // also NaN
+    return static_cast<int16_t>(dollars);
+}
+
+} // namespace
+
+OrderAmount QuantityAmount(std::string_view quantity, double unitPrice)
+{
+    return Fit(std::nearbyint(Val(quantity) * unitPrice));
+}
+
+OrderAmount OrderTotal(OrderAmount first, OrderAmount second)
+{
+    if (!first || !second)
+        return std::nullopt;
+    return Fit(static_cast<double>(*first) + *second);
+}
+
+std::string AmountText(OrderAmount amount)
+{
+    if (!amount)
+        return "Overflow";
+    return Format(*amount, AmountPattern);
+}
+
+} // namespace zv

@@ -1,0 +1,162 @@
+#include "shell/order_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "shell/app_values.h"
+#include "shell/controls.h"
+#include "shell/order_layout.h"
+#include "shell/print_image.h"
+#include "shell/reg_form.h"
+#include "shell/text_box.h"
+
+namespace zv {
+
+namespace {
+
+const KeySet NameKeys{{32, 90}, {97, 122}};
+const KeySet LetterDigitKeys{{32, 57}, {65, 90}, {97, 122}};
+const KeySet NumberKeys{{32, 57}};
+const KeySet DigitKeys{{32, 32}, {48, 57}};
+
+// Per field, in cycle order: the members, accepted keys and record fields.
+struct FieldRole {
+    TextBox *OrderForm::*box;
+    const KeySet *keys;
+    std::string OrderRecord::*text;
+};
+
+const FieldRole FieldRoles[OrderFieldCount] = {
+    {&OrderForm::OName, &NameKeys, &OrderRecord::OrdName},
+    {&OrderForm::OAddress, &NameKeys, &OrderRecord::OrdAddress},
+    {&OrderForm::OCity, &NameKeys, &OrderRecord::OrdCity},
+    {&OrderForm::OState, &LetterDigitKeys, &OrderRecord::OrdState},
+    {&OrderForm::OZip, &DigitKeys, &OrderRecord::OrdZip},
+    {&OrderForm::OPhone, &NumberKeys, &OrderRecord::OrdPhone},
+    {&OrderForm::OFax, &NumberKeys, &OrderRecord::OrdFax},
+    {&OrderForm::OWhere, &LetterDigitKeys, &OrderRecord::OrdWhere},
+    {&OrderForm::ONum, &NumberKeys, &OrderRecord::OrdNum},
+    {&OrderForm::OSite, &DigitKeys, &OrderRecord::OrdSite},
+};
+
+QString ToQ(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+OrderForm::OrderForm()
+{
+    setObjectName(QStringLiteral("OrderForm"));
+    setWindowTitle(QStringLiteral("Registration Form"));
+    BuildControls();
+    ConnectHandlers();
+    ApplyDesign({6960, 5715, false, false, Frame::FixedDouble});
+}
+
+std::array<TextBox *, 10> OrderForm::Fields() const
+{
+    std::array<TextBox *, 10> fields{};
+    for (int i = 0; i < OrderFieldCount; ++i)
+        fields[static_cast<size_t>(i)] = this->*FieldRoles[i].box;
+    return fields;
+}
+
+void OrderForm::BuildControls()
+{
+    QWidget *client = Client();
+    SetBackColour(client, Colour::LightYellow);
+
+    LabelStyle caption;
+    caption.text = Colour::Green;
+    for (const OrderLabelRow &row : OrderLabels)
+        MakeLabel(client, row.name, QString::fromLatin1(row.caption), row.rect, caption);
+    LabelStyle supplier = caption;
+    supplier.text = Colour::Red;
+    MakeLabel(client, SupplierLabel.name, QString::fromLatin1(SupplierLabel.caption), SupplierLabel.rect, supplier);
+
+    for (int i = 0; i < OrderFieldCount; ++i) {
+        const OrderFieldRow &row = OrderFields[i];
+        TextBox *box = MakeTextBox(client, row.orderName, row.rect);
+        box->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        box->SetAcceptedKeys(*FieldRoles[i].keys);
+        this->*FieldRoles[i].box = box;
+    }
+
+    LabelStyle amount;
+    amount.text = Colour::Red;
+    amount.back = Colour::White;
+    amount.border = true;
+    amount.align = Qt::AlignRight | Qt::AlignVCenter;
+    QLabel **amounts[] = {&Osub1, &OSub2, &OTotal};
+    for (size_t i = 0; i < 3; ++i)
+        *amounts[i] = MakeLabel(client, OrderAmounts[i].orderName, QString(), OrderAmounts[i].rect, amount);
+
+    OrdPrint = MakeButton(client, "OrdPrint", QStringLiteral("PRINT"), {1560, 5040, 1575, 495});
+    OrdCancel = MakeButton(client, "OrdCancel", QStringLiteral("CANCEL"), {4080, 5040, 1575, 495});
+
+    // The Enter cycle; the tab order is the same, then the two buttons.
+    const std::array<TextBox *, 10> fields = Fields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        fields[i]->SetEnterTarget(fields[(i + 1) % fields.size()]);
+        if (i > 0)
+            setTabOrder(fields[i - 1], fields[i]);
+    }
+    setTabOrder(fields.back(), OrdPrint);
+    setTabOrder(OrdPrint, OrdCancel);
+}
+
+void OrderForm::ConnectHandlers()
+{
+    // A field's text is taken over when the field is left after an edit. A
+    // field only passed through keeps the order's earlier entry: the form
+    // opens empty while the order is kept for the run, and the field that has
+    // the focus when the form opens would otherwise wipe its entry as soon as
+    // the user clicks PRINT.
+    for (int i = 0; i < OrderFieldCount; ++i) {
+        TextBox *box = this->*FieldRoles[i].box;
+        std::string OrderRecord::*text = FieldRoles[i].text;
+        box->OnLostFocus = [box, text] {
+            if (box->isModified())
+                App().Order.*text = box->text().toStdString();
+        };
+    }
+    ONum->OnLostFocus = [this] {
+        OrderRecord &order = App().Order;
+        if (ONum->isModified())
+            order.OrdNum = ONum->text().toStdString();
+        order.OrdSub1 = QuantityAmount(order.OrdNum, SingleCopyPrice);
+        ShowAmounts(Osub1);
+    };
+    OSite->OnLostFocus = [this] {
+        OrderRecord &order = App().Order;
+        if (OSite->isModified())
+            order.OrdSite = OSite->text().toStdString();
+        order.OrdSub2 = QuantityAmount(order.OrdSite, SiteLicencePrice);
+        ShowAmounts(OSub2);
+    };
+    connect(OrdPrint, &QPushButton::clicked, this, &OrderForm::OrdPrintClick);
+    connect(OrdCancel, &QPushButton::clicked, this, [this] { Unload(); });
+}
+
+void OrderForm::ShowAmounts(QLabel *amount)
+{
+    const OrderRecord &order = App().Order;
+    amount->setText(ToQ(AmountText(amount == Osub1 ? order.OrdSub1 : order.OrdSub2)));
+    OTotal->setText(ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
+}
+
+void OrderForm::OnLoad()
+{
+    CenterForm(this);
+}
+
+void OrderForm::OrdPrintClick()
+{
+    FormRef<RegForm> page;
+    PrintImage(page.Load());
+    page.Unload();
+}
+
+} // namespace zv

@@ -1,0 +1,50 @@
+#pragma once
+// OrderForm, the registration order form. What the user types goes into
+// OrderRecord as each field is left; leaving a quantity field computes its
+// amount and the total. PRINT prints RegForm, filled from OrderRecord, and
+// CANCEL unloads the form; OrderRecord stays as it is for the whole run.
+#include <array>
+
+#include "shell/window_model.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zv {
+
+class TextBox;
+
+class OrderForm : public Form {
+    Q_OBJECT
+public:
+    OrderForm();
+
+    void OnLoad() override;
+
+    TextBox *OName = nullptr;
+    TextBox *OAddress = nullptr;
+    TextBox *OCity = nullptr;
+    TextBox *OState = nullptr;
+    TextBox *OZip = nullptr;
+    TextBox *OPhone = nullptr;
+    TextBox *OFax = nullptr;
+    TextBox *OWhere = nullptr;
+    TextBox *ONum = nullptr;
+    TextBox *OSite = nullptr;
+    QLabel *Osub1 = nullptr;
+    QLabel *OSub2 = nullptr;
+    QLabel *OTotal = nullptr;
+    QPushButton *OrdPrint = nullptr;
+    QPushButton *OrdCancel = nullptr;
+
+    // The fields in the order of the Enter cycle.
+    std::array<TextBox *, 10> Fields() const;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void ShowAmounts(QLabel *amount);
+    void OrdPrintClick();
+};
+
+} // namespace zv

@@ -1,0 +1,52 @@
+#include "shell/print_image.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/printer_settings.h"
+#include "shell/message_box.h"
+#include "shell/page_painter.h"
+#include "shell/window_model.h"
+
+namespace zv {
+
+namespace {
+
+void Tell(const QString &first, const QString &second)
+{
+    MsgBox(first + LineBreak + second, MsgIcon::Exclamation);
+}
+
+} // namespace
+
+bool PrintImage(const Form *form)
+{
+    if (!form || form->IsUnloaded())
+        return false;
+    const QString printerName = DefaultPrinterName();
+    if (printerName.isEmpty()) {
+        Tell(QStringLiteral("Nothing was printed: there is no default printer."),
+             QStringLiteral("Please set up a default printer and try again."));
+        return false;
+    }
+
+    QPrinter printer(QPrinter::HighResolution);
+    UseKeptSettings(printer, printerName);
+    printer.setDocName(form->windowTitle());
+    printer.setCopyCount(1);
+
+    QPainter painter;
+    bool printed = painter.begin(&printer);
+    if (printed) {
+        PaintClient(painter, form->Client(), printer.logicalDpiX(), printer.logicalDpiY());
+        printed = painter.end();
+    }
+    if (!printed || printer.printerState() == QPrinter::Error) {
+        Tell(QStringLiteral("Nothing was printed: the printer \"%1\" did not take the page.").arg(printerName),
+             QStringLiteral("Please check the printer and try again."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace zv

@@ -1,0 +1,77 @@
+// The account card's own rules: the port name's fixed width, the port it
+// shows, and the keys it reads and writes.
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "account/account_card.h"
+
+namespace zv {
+namespace {
+
+TEST(AccountCard, PortNameIsFourCharactersAndShowsItsLastDigit)
+{
+    struct Case {
+        std::string stored;
+        std::string portName;
+        int portNumber;
+    };
+    const std::vector<Case> cases = {
+        {"Com1", "Com1", 1},
+        {"COM3", "COM3", 3},
+        {"COM10", "COM1", 1},
+        {"Com5", "Com5", 5},
+        {"Com0", "Com0", 0},
+        {"", "    ", 0},
+        {"Co", "Co  ", 0},
+        {"Com ", "Com ", 0},
+        {"COMx", "COMx", 0},
+        {"2", "2   ", 0},
+        {"\xC3\xA9t\xC3\xA9" "4x", "\xC3\xA9t\xC3\xA9" "4", 4}, // accented letters count as one character each
+        {"Com\xC3\xA9", "Com\xC3\xA9", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("stored \"" + c.stored + "\"");
+        const std::string fixed = FixedPortName(c.stored);
+        EXPECT_EQ(fixed, c.portName);
+        EXPECT_EQ(PortNumberOf(fixed), c.portNumber);
+    }
+    EXPECT_EQ(MenuPortName(2), "Com2");
+}
+
+TEST(AccountCard, ReadsAndWritesItsFourKeysInOrder)
+{
+    const std::map<std::string, std::string> stored = {
+        {"CusName", "Ann Lee"}, {"AccNum", "12-345/6"}, {"ZVPhone", "(212)555-1234"}, {"ComPort", "COM10"},
+        {"Value1", "0"},
+    };
+    std::vector<std::string> asked;
+    const AccountCard card = ReadAccountCard([&](const std::string &key) {
+        asked.push_back(key);
+        const auto found = stored.find(key);
+        return found == stored.end() ? std::string() : found->second;
+    });
+    EXPECT_EQ(asked, (std::vector<std::string>{"CusName", "AccNum", "ZVPhone", "ComPort"}));
+    EXPECT_EQ(card.CustomerName, "Ann Lee");
+    EXPECT_EQ(card.AccountNumber, "12-345/6");
+    EXPECT_EQ(card.PhoneNumber, "(212)555-1234");
+    EXPECT_EQ(card.PortName, "COM1");
+
+    std::vector<std::pair<std::string, std::string>> written;
+    const bool allWritten = WriteAccountCard(card, [&](const std::string &key, const std::string &value) {
+        written.emplace_back(key, value);
+        return key != "AccNum"; // one write fails; the rest still go out
+    });
+    EXPECT_FALSE(allWritten);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"CusName", "Ann Lee"}, {"AccNum", "12-345/6"}, {"ZVPhone", "(212)555-1234"}, {"ComPort", "COM1"}};
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(WriteAccountCard(AccountCard{}, [](const std::string &key, const std::string &value) {
+        return key != "ComPort" || value == "    ";
+    }));
+}
+
+} // namespace
+} // namespace zv

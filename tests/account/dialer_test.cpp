@@ -1,0 +1,133 @@
+// DialBroker against a pseudo-terminal playing the modem: the bytes the
+// modem receives, when it receives them, and the messages the user sees.
+#include <QString>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "account/dial_hooks.h"
+#include "account/dialer.h"
+#include "platform/comm_port.h"
+#include "shell/message_box.h"
+#include "tests/account/pty_modem.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+const std::string ResetCommands = "+++~~~ATS0=0\r\nATZ\r\n";
+const QString PromptText = QStringLiteral("Pick up the phone and press Enter");
+const QString OpenFailedShown = QStringLiteral("Couldn't open Com Port\nCheck configuration!!");
+
+class DialerTest : public test::GuiTest {
+protected:
+    std::string SettingsDir() const { return (ConfigDir() + QStringLiteral("/zvcalc")).toStdString(); }
+
+    // Dials and returns what the modem had received while the prompt was up.
+    std::string DialWatchingPrompt(test::PtyModem &modem, const DialRequest &request, size_t dialLength)
+    {
+        std::string duringPrompt;
+        boxes_->OnBox = [&](const test::SeenBox &box) {
+            if (box.text == PromptText) {
+                duringPrompt = modem.Read(dialLength);
+                duringPrompt += modem.ReadRest();
+            }
+        };
+        DialBroker(request, WindowDialerHooks(std::chrono::milliseconds(10)));
+        boxes_->OnBox = nullptr;
+        return duringPrompt;
+    }
+
+    void ExpectOneBox(const QString &text)
+    {
+        const std::vector<test::SeenBox> seen = boxes_->Take();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].text, text);
+        EXPECT_EQ(seen[0].title, AppTitle);
+        EXPECT_EQ(seen[0].icon, QMessageBox::NoIcon);
+    }
+};
+
+TEST_F(DialerTest, DialsThenPromptsThenResetsTheModemAndClosesThePort)
+{
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 1));
+    const std::string duringPrompt = DialWatchingPrompt(modem, {"555-1234", "Com1"}, 14);
+    EXPECT_EQ(duringPrompt, "ATDT555-1234\r\n");
+    EXPECT_EQ(modem.Read(ResetCommands.size()), ResetCommands);
+    EXPECT_EQ(modem.ReadRest(), "");
+    ExpectOneBox(PromptText);
+
+    // Closed: the port can be opened again.
+    const CommId again = OpenComm("Com1", 128, 64);
+    EXPECT_GE(again, 0);
+    EXPECT_EQ(CloseComm(again), 0);
+}
+
+TEST_F(DialerTest, NumbersOfAnyLengthAreSentWhole)
+{
+    const std::vector<std::string> numbers = {
+        "",
+        "(212)555-12345",                 // 14: a dial command of 20 bytes
+        "(212)555-123456",                // 15
+        "(212)555-1234567",               // 16
+        "1-(212)-555-1234-5678-90123456", // 30
+    };
+    for (const std::string &number : numbers) {
+        SCOPED_TRACE("number \"" + number + "\"");
+        test::PtyModem modem;
+        ASSERT_TRUE(modem.MapAs(SettingsDir(), 2));
+        const std::string dial = "ATDT" + number + "\r\n";
+        EXPECT_EQ(DialWatchingPrompt(modem, {number, "Com2"}, dial.size()), dial);
+        EXPECT_EQ(modem.Read(ResetCommands.size()), ResetCommands);
+        EXPECT_EQ(modem.ReadRest(), "");
+        ExpectOneBox(PromptText);
+    }
+}
+
+TEST_F(DialerTest, APortThatCannotBeOpenedIsReportedAndNothingIsSent)
+{
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 1));
+    ASSERT_TRUE(test::MapPort(SettingsDir(), 3, SettingsDir() + "/unplugged"));
+    struct Case {
+        const char *what;
+        std::string portName;
+    };
+    const std::vector<Case> cases = {
+        {"no port chosen", "    "},
+        {"a missing device", "Com3"},
+        {"a name outside the map", "LPT1"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        DialBroker({"555-1234", c.portName}, WindowDialerHooks(std::chrono::milliseconds(10)));
+        ExpectOneBox(OpenFailedShown);
+    }
+    EXPECT_EQ(modem.ReadRest(), "");
+}
+
+TEST_F(DialerTest, TheModemHangingUpMidDialEndsTheSequenceQuietly)
+{
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 4));
+    boxes_->OnBox = [&](const test::SeenBox &box) {
+        if (box.text == PromptText) {
+            EXPECT_EQ(modem.Read(14), "ATDT555-1234\r\n");
+            modem.HangUp();
+        }
+    };
+    DialBroker({"555-1234", "COM4"}, WindowDialerHooks(std::chrono::milliseconds(10)));
+    boxes_->OnBox = nullptr;
+    ExpectOneBox(PromptText);
+
+    // The port was let go of even so.
+    test::PtyModem next;
+    ASSERT_TRUE(next.MapAs(SettingsDir(), 4));
+    const CommId again = OpenComm("COM4", 128, 64);
+    EXPECT_GE(again, 0);
+    EXPECT_EQ(CloseComm(again), 0);
+}
+
+} // namespace
+} // namespace zv

@@ -1,0 +1,320 @@
+// The account card window through its real widgets: what it reads from and
+// writes to the settings file, its COM Port menu, its key filters, and DIAL.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+#include "account/zvacc_form.h"
+#include "platform/beep.h"
+#include "shell/message_box.h"
+#include "shell/shell_commands.h"
+#include "shell/text_box.h"
+#include "tests/account/pty_modem.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+class ZVAccTest : public test::GuiTest {
+protected:
+    std::string SettingsDir() const { return (ConfigDir() + QStringLiteral("/zvcalc")).toStdString(); }
+
+    void WriteSettings(const QByteArray &lines)
+    {
+        QDir().mkpath(ConfigDir() + QStringLiteral("/zvcalc"));
+        QFile file(IniFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(lines);
+    }
+
+    QByteArray SettingsText() const
+    {
+        QFile file(IniFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The value of a key as the file holds it, or nothing when the line is missing.
+    std::optional<QByteArray> StoredValue(const QByteArray &key) const
+    {
+        for (QByteArray line : SettingsText().split('\n')) {
+            if (line.endsWith('\r'))
+                line.chop(1);
+            if (line.startsWith(key + '='))
+                return line.mid(key.size() + 1);
+        }
+        return std::nullopt;
+    }
+
+    ZVAcc *Open()
+    {
+        ZVAcc *form = window_.Load();
+        form->DialPauseTime = std::chrono::milliseconds(10);
+        test::ShowAndActivate(form);
+        return form;
+    }
+
+    // The items of the COM Port menu that carry the check mark (1 to 4).
+    static std::vector<int> Checked(ZVAcc *form)
+    {
+        std::vector<int> checked;
+        for (int k = 1; k <= 4; ++k) {
+            if (form->ComMenuItems[static_cast<size_t>(k - 1)]->isChecked())
+                checked.push_back(k);
+        }
+        return checked;
+    }
+
+    // Opens the COM Port menu from the menu bar and clicks item k.
+    static void ChoosePort(ZVAcc *form, int k)
+    {
+        QMenuBar *bar = form->MenuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->actionGeometry(form->ComMenu->menuAction()).center());
+        ASSERT_TRUE(test::WaitFor([&] { return form->ComMenu->isVisible(); }));
+        QAction *item = form->ComMenuItems[static_cast<size_t>(k - 1)];
+        QTest::mouseClick(form->ComMenu, Qt::LeftButton, Qt::NoModifier,
+                          form->ComMenu->actionGeometry(item).center());
+        ASSERT_TRUE(test::WaitFor([&] { return !form->ComMenu->isVisible(); }));
+    }
+
+    void PressDone(ZVAcc *form)
+    {
+        QTest::mouseClick(form->Done, Qt::LeftButton);
+        EXPECT_FALSE(window_.IsLoaded());
+    }
+
+    FormRef<ZVAcc> window_;
+};
+
+TEST_F(ZVAccTest, StoredPortMarksItsMenuItemAndIsWrittenBackByDone)
+{
+    struct Case {
+        QByteArray stored;
+        std::vector<int> checked;
+        QByteArray written;
+    };
+    const std::vector<Case> cases = {
+        {"COM3", {3}, "COM3"},
+        {"COM10", {1}, "COM1"},
+        {"Com5", {}, "Com5"},
+        {"Com4", {4}, "Com4"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        WriteSettings("[Schedule]\r\nValue1=0\r\nCusName=Ann Lee\r\nComPort=" + c.stored + "\r\n");
+        ZVAcc *form = Open();
+        EXPECT_EQ(Checked(form), c.checked);
+        EXPECT_EQ(form->CusName->text(), QStringLiteral("Ann Lee"));
+        PressDone(form);
+        EXPECT_EQ(StoredValue("ComPort"), c.written);
+        EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
+        EXPECT_EQ(StoredValue("Value1"), QByteArray("0"));
+    }
+}
+
+TEST_F(ZVAccTest, AFileWithoutTheKeysOpensAnEmptyCardAndDoneWritesAllFour)
+{
+    WriteSettings("[Schedule]\r\nValue1=0\r\n");
+    ZVAcc *form = Open();
+    EXPECT_EQ(form->CusName->text(), QString());
+    EXPECT_EQ(form->AccNum->text(), QString());
+    EXPECT_EQ(form->ZVPhone->text(), QString());
+    EXPECT_EQ(Checked(form), std::vector<int>{});
+    PressDone(form);
+    EXPECT_EQ(StoredValue("CusName"), QByteArray());
+    EXPECT_EQ(StoredValue("AccNum"), QByteArray());
+    EXPECT_EQ(StoredValue("ZVPhone"), QByteArray());
+    EXPECT_EQ(StoredValue("ComPort"), QByteArray("    "));
+    EXPECT_EQ(StoredValue("Value1"), QByteArray("0"));
+}
+
+TEST_F(ZVAccTest, TypedTextAndAChosenPortAreSavedByDone)
+{
+    ZVAcc *form = Open();
+    test::ClickInto(form->CusName);
+    test::Type(form->CusName, QStringLiteral("Ann Lee"));
+    test::ClickInto(form->AccNum);
+    test::Type(form->AccNum, QStringLiteral("12-345/6"));
+    test::ClickInto(form->ZVPhone);
+    test::Type(form->ZVPhone, QStringLiteral("(212)555-1234"));
+    ChoosePort(form, 3);
+    ChoosePort(form, 2);
+    EXPECT_EQ(Checked(form), std::vector<int>{2});
+    EXPECT_FALSE(QFile::exists(IniFile()));
+    PressDone(form);
+    EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
+    EXPECT_EQ(StoredValue("AccNum"), QByteArray("12-345/6"));
+    EXPECT_EQ(StoredValue("ZVPhone"), QByteArray("(212)555-1234"));
+    EXPECT_EQ(StoredValue("ComPort"), QByteArray("Com2"));
+}
+
+TEST_F(ZVAccTest, AFailedSaveIsToldOnceAndDoneStillCloses)
+{
+    WriteSettings("[Schedule]\r\nCusName=Ann Lee\r\n");
+    ASSERT_TRUE(QFile::setPermissions(IniFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    const QByteArray before = SettingsText();
+    ZVAcc *form = Open();
+    test::ClickInto(form->AccNum);
+    test::Type(form->AccNum, QStringLiteral("12"));
+    ChoosePort(form, 1);
+    PressDone(form);
+    const std::vector<test::SeenBox> seen = boxes_->Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QStringLiteral("The settings could not be saved in the file\n") + IniFile()
+                                + QStringLiteral("\n\nThe file is read-only."));
+    EXPECT_EQ(seen[0].title, AppTitle);
+    EXPECT_EQ(SettingsText(), before);
+}
+
+TEST_F(ZVAccTest, EachBoxRefusesWhatItsFilterDoesNotTake)
+{
+    ZVAcc *form = Open();
+    struct Case {
+        TextBox *box;
+        QString typed;
+        QString kept;
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {form->AccNum, QStringLiteral("12a-b/3.4"), QStringLiteral("12-/3.4"), 2},
+        {form->ZVPhone, QStringLiteral("(212) 555-x1"), QStringLiteral("(212)555-1"), 2},
+        {form->CusName, QStringLiteral("Ann [Lee]"), QStringLiteral("Ann Lee"), 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        test::ClickInto(c.box);
+        const int before = BeepCount();
+        test::Type(c.box, c.typed);
+        EXPECT_EQ(c.box->text(), c.kept);
+        EXPECT_EQ(BeepCount() - before, c.beeps);
+        test::Key(c.box, Qt::Key_Backspace);
+        EXPECT_EQ(c.box->text(), c.kept.chopped(1));
+        EXPECT_EQ(BeepCount() - before, c.beeps);
+    }
+}
+
+TEST_F(ZVAccTest, EnterMovesAlongTheChainWithABeep)
+{
+    ZVAcc *form = Open();
+    const std::vector<std::pair<TextBox *, QWidget *>> chain = {
+        {form->CusName, form->AccNum}, {form->AccNum, form->ZVPhone}, {form->ZVPhone, form->CusName}};
+    for (const auto &[from, to] : chain) {
+        SCOPED_TRACE(from->objectName().toStdString());
+        test::ClickInto(from);
+        test::Type(from, QStringLiteral("1"));
+        const int before = BeepCount();
+        test::Key(from, Qt::Key_Return);
+        EXPECT_TRUE(to->hasFocus());
+        EXPECT_EQ(BeepCount() - before, 1);
+        EXPECT_EQ(from->text(), QStringLiteral("1"));
+    }
+}
+
+TEST_F(ZVAccTest, DoneIsTheOnlyWayOut)
+{
+    ZVAcc *form = Open();
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(form->close());
+    test::ClickInto(form->CusName);
+    const int before = BeepCount();
+    test::Key(form->CusName, Qt::Key_Escape);
+    test::Key(form->Done, Qt::Key_Escape);
+    EXPECT_EQ(BeepCount() - before, 1);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(QFile::exists(IniFile()));
+    EXPECT_EQ(form->CusName->accessibleName(), QStringLiteral("Name"));
+    EXPECT_EQ(form->AccNum->accessibleName(), QStringLiteral("Account Number"));
+    EXPECT_EQ(form->ZVPhone->accessibleName(), QStringLiteral("Phone Number"));
+}
+
+TEST_F(ZVAccTest, DialUsesTheChosenPortAndTheTypedNumberWithoutSaving)
+{
+    WriteSettings("[Schedule]\r\nZVPhone=555-0000\r\nComPort=Com1\r\n");
+    const QByteArray before = SettingsText();
+    // Port 1 leads nowhere, so a dial on the wrong port shows the open failure.
+    ASSERT_TRUE(test::MapPort(SettingsDir(), 1, SettingsDir() + "/unplugged"));
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 2));
+
+    ZVAcc *form = Open();
+    EXPECT_EQ(Checked(form), std::vector<int>{1});
+    ChoosePort(form, 2);
+    // Edit the stored number in place: 555-0000 becomes 555-1234.
+    test::ClickInto(form->ZVPhone);
+    test::Key(form->ZVPhone, Qt::Key_End);
+    for (int i = 0; i < 4; ++i)
+        test::Key(form->ZVPhone, Qt::Key_Backspace);
+    test::Type(form->ZVPhone, QStringLiteral("1234"));
+    std::string duringPrompt;
+    boxes_->OnBox = [&](const test::SeenBox &) {
+        duringPrompt = modem.Read(14);
+        duringPrompt += modem.ReadRest();
+    };
+    QTest::mouseClick(form->Dial_01, Qt::LeftButton);
+    boxes_->OnBox = nullptr;
+
+    const std::vector<test::SeenBox> seen = boxes_->Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QStringLiteral("Pick up the phone and press Enter"));
+    EXPECT_EQ(duringPrompt, "ATDT555-1234\r\n");
+    EXPECT_EQ(modem.ReadRest(), "+++~~~ATS0=0\r\nATZ\r\n");
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Checked(form), std::vector<int>{2});
+    EXPECT_EQ(SettingsText(), before);
+}
+
+// Runs `step` on the account window once ShowAccount has it up.
+void WhenAccountShown(const std::function<void(ZVAcc *)> &step)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, step] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *form = qobject_cast<ZVAcc *>(widget);
+            if (form && form->isVisible() && !form->IsUnloaded()) {
+                poll->stop();
+                poll->deleteLater();
+                step(form);
+                return;
+            }
+        }
+    });
+    poll->start();
+}
+
+TEST_F(ZVAccTest, TheAccountCommandOpensAFreshCardEachTime)
+{
+    WhenAccountShown([](ZVAcc *form) {
+        EXPECT_TRUE(form->isModal());
+        test::ClickInto(form->CusName);
+        test::Type(form->CusName, QStringLiteral("Ann Lee"));
+        QTest::mouseClick(form->Done, Qt::LeftButton);
+    });
+    ShowAccount();
+    EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
+
+    QString shown;
+    WhenAccountShown([&](ZVAcc *form) {
+        shown = form->CusName->text();
+        QTest::mouseClick(form->Done, Qt::LeftButton);
+    });
+    ShowAccount();
+    EXPECT_EQ(shown, QStringLiteral("Ann Lee"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<ZVAcc *>(widget), nullptr);
+}
+
+} // namespace
+} // namespace zv

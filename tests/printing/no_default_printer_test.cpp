@@ -1,0 +1,94 @@
+// A print server with a queue but no default destination: printing tells the
+// user and the program goes on; Printer Setup says "No default printer
+// selected." and never asks for a set-up dialog.
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "calculator/main_form.h"
+#include "platform/printer_settings.h"
+#include "platform/printer_setup.h"
+#include "shell/app_values.h"
+#include "shell/order_form.h"
+#include "shell/text_box.h"
+#include "tests/support/gui_test.h"
+
+namespace zv::test {
+namespace {
+
+class NoDefaultPrinterTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(DefaultPrinterName().isEmpty()) << "this test needs a server without a default destination";
+        SetSetupDialogStep([this](QWidget *, QPrinter &, const QString &, const QString &, const QString &) {
+            ++dialogs_;
+            return false;
+        });
+    }
+    void TearDown() override
+    {
+        SetSetupDialogStep({});
+        GuiTest::TearDown();
+    }
+    int dialogs_ = 0;
+};
+
+TEST_F(NoDefaultPrinterTest, PrintingSaysSoAndTheProgramGoesOn)
+{
+    FormRef<MainForm> ref;
+    MainForm *main = ref.Load();
+    ShowAndActivate(main);
+    main->PrintFrm->trigger();
+    std::vector<SeenBox> boxes = boxes_->Take();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("no default printer"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+
+    // Still running: back in the main window, it takes a trade.
+    ShowAndActivate(main);
+    ClickInto(main->NumShareText);
+    Type(main->NumShareText, QStringLiteral("100"));
+    Key(main->NumShareText, Qt::Key_Return);
+    EXPECT_EQ(App().CurrentTrade.NumShares, 100.0f);
+
+    FormRef<OrderForm> order;
+    OrderForm *form = order.Load();
+    ShowAndActivate(form);
+    QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+    boxes = boxes_->Take();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("no default printer")));
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(NoDefaultPrinterTest, PrinterSetupFindsNoDefaultPrinter)
+{
+    EXPECT_EQ(GetProfileString("windows", "device", "", 256), "");
+    FormRef<MainForm> ref;
+    MainForm *main = ref.Load();
+    ShowAndActivate(main);
+    main->PSetupMNU->trigger();
+    const std::vector<SeenBox> boxes = boxes_->Take();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Printer Setup"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("No default printer selected.\nPlease check your installation."));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Information);
+    EXPECT_EQ(dialogs_, 0);
+}
+
+TEST_F(NoDefaultPrinterTest, SetupOfAnUnknownOrMismatchedPrinterCannotRun)
+{
+    // The queue exists but is not the default; a wrong name or driver does
+    // not open a dialog.
+    EXPECT_EQ(DoPrinterSetup(nullptr, "NoSuchQueue", "Local Raw Printer.drv", "file:/dev/null"), 0);
+    EXPECT_EQ(DoPrinterSetup(nullptr, "ZVTest", " Local Raw Printer.drv", "file:/dev/null"), 0);
+    EXPECT_EQ(dialogs_, 0);
+    EXPECT_EQ(DoPrinterSetup(nullptr, "ZVTest", "Local Raw Printer.drv", "file:/dev/null"), -1);
+    EXPECT_EQ(dialogs_, 1);
+}
+
+} // namespace
+} // namespace zv::test

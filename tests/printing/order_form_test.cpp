@@ -1,0 +1,244 @@
+// The order form through its real widgets: the Enter cycle, each field's key
+// filter, the amounts computed as quantity fields are left, and CANCEL.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/beep.h"
+#include "shell/app_values.h"
+#include "shell/order_form.h"
+#include "shell/shell_commands.h"
+#include "shell/text_box.h"
+#include "tests/support/gui_test.h"
+
+namespace zv::test {
+namespace {
+
+class OrderFormTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        form_ = ref_.Load();
+        ShowAndActivate(form_);
+    }
+
+    // Types into a field and leaves it by clicking the next one.
+    void Fill(TextBox *box, const QString &text, TextBox *next)
+    {
+        ClickInto(box);
+        Type(box, text);
+        ClickInto(next);
+    }
+
+    // Empties a field with the keyboard, as a user does.
+    static void Erase(TextBox *box)
+    {
+        ClickInto(box);
+        Key(box, Qt::Key_End);
+        for (int i = box->text().size(); i > 0; --i)
+            Key(box, Qt::Key_Backspace);
+    }
+
+    FormRef<OrderForm> ref_;
+    OrderForm *form_ = nullptr;
+};
+
+TEST_F(OrderFormTest, EnterMovesAroundTheCycleWithABeep)
+{
+    const auto fields = form_->Fields();
+    const char *expected[] = {"OName", "OAddress", "OCity", "OState", "OZip",
+                              "OPhone", "OFax", "OWhere", "ONum", "OSite"};
+    for (size_t i = 0; i < fields.size(); ++i)
+        ASSERT_EQ(fields[i]->objectName(), QString::fromLatin1(expected[i]));
+    ClickInto(fields[0]);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        QWidget *current = QApplication::focusWidget();
+        ASSERT_EQ(current, fields[i]);
+        const int beeps = BeepCount();
+        Key(current, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), fields[(i + 1) % fields.size()]) << expected[i];
+        EXPECT_EQ(BeepCount(), beeps + 1) << expected[i];
+        EXPECT_TRUE(fields[i]->text().isEmpty()) << "Enter is not typed";
+    }
+}
+
+TEST_F(OrderFormTest, EachFieldTakesOnlyItsKeys)
+{
+    struct Case {
+        TextBox *OrderForm::*field;
+        const char *accepted;
+        const char *refused;
+    };
+    const Case cases[] = {
+        {&OrderForm::OName, "aZ 09!,.-@", "[\\]^_`{~"},
+        {&OrderForm::OAddress, "aZ 09#/", "[\\]^_`|"},
+        {&OrderForm::OCity, "aZ 09:?", "[\\]^_`}"},
+        {&OrderForm::OState, "aZ 09!/", "[\\]^_`:@?"},
+        {&OrderForm::OWhere, "aZ 09(", "[\\]^_`;<"},
+        {&OrderForm::OPhone, " 09()-+", "aZ[\\]^_`:"},
+        {&OrderForm::OFax, " 09()-+", "aZ[\\]^_`:"},
+        {&OrderForm::ONum, " 09.,", "aZ[\\]^_`:"},
+        {&OrderForm::OZip, " 09", "aZ[\\]^_`-.!"},
+        {&OrderForm::OSite, " 09", "aZ[\\]^_`-.!"},
+    };
+    for (const Case &c : cases) {
+        TextBox *box = form_->*c.field;
+        ClickInto(box);
+        const QString name = box->objectName();
+        for (const char *key = c.accepted; *key; ++key) {
+            box->clear();
+            const int beeps = BeepCount();
+            Type(box, QString(QLatin1Char(*key)));
+            EXPECT_EQ(box->text(), QString(QLatin1Char(*key))) << name.toStdString() << " refused " << *key;
+            EXPECT_EQ(BeepCount(), beeps) << name.toStdString() << " " << *key;
+        }
+        for (const char *key = c.refused; *key; ++key) {
+            box->clear();
+            const int beeps = BeepCount();
+            Type(box, QString(QLatin1Char(*key)));
+            EXPECT_TRUE(box->text().isEmpty()) << name.toStdString() << " took " << *key;
+            EXPECT_EQ(BeepCount(), beeps + 1) << name.toStdString() << " " << *key;
+        }
+        // Backspace always passes.
+        box->setText(QStringLiteral("12"));
+        Key(box, Qt::Key_Backspace);
+        EXPECT_EQ(box->text(), QStringLiteral("1")) << name.toStdString();
+    }
+}
+
+TEST_F(OrderFormTest, LeavingQuantitiesShowsAmountsAndTotal)
+{
+    EXPECT_TRUE(form_->Osub1->text().isEmpty());
+    EXPECT_TRUE(form_->OSub2->text().isEmpty());
+    EXPECT_TRUE(form_->OTotal->text().isEmpty());
+
+    Fill(form_->ONum, QStringLiteral("3"), form_->OSite);
+    EXPECT_EQ(form_->Osub1->text(), QStringLiteral("$30.00"));
+    EXPECT_EQ(form_->OTotal->text(), QStringLiteral("$30.00"));
+    EXPECT_TRUE(form_->OSub2->text().isEmpty()) << "OSite was not left yet";
+
+    Type(form_->OSite, QStringLiteral("2"));
+    ClickInto(form_->OName);
+    EXPECT_EQ(form_->OSub2->text(), QStringLiteral("$80.00"));
+    EXPECT_EQ(form_->OTotal->text(), QStringLiteral("$110.00"));
+    EXPECT_EQ(App().Order.OrdNum, "3");
+    EXPECT_EQ(App().Order.OrdSite, "2");
+    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(30));
+    EXPECT_EQ(App().Order.OrdSub2, OrderAmount(80));
+}
+
+TEST_F(OrderFormTest, QuantitiesAreReadAsNumbers)
+{
+    struct Case {
+        const char *single, *site;
+        const char *sub1, *sub2, *total;
+    };
+    const Case cases[] = {
+        {"2.5", "", "$25.00", "$0.00", "$25.00"},
+        {"1,000", "", "$10.00", "$0.00", "$10.00"},
+        {"1 0", "", "$100.00", "$0.00", "$100.00"},
+        {"", "", "$0.00", "$0.00", "$0.00"},
+        // Past 16 bits the amount is not wrapped: it shows Overflow, and so
+        // does the total; amounts that fit stay exact.
+        {"3276", "", "$32,760.00", "$0.00", "$32,760.00"},
+        {"3277", "1", "Overflow", "$40.00", "Overflow"},
+        {"", "819", "$0.00", "$32,760.00", "$32,760.00"},
+        {"", "820", "$0.00", "Overflow", "Overflow"},
+        {"3000", "100", "$30,000.00", "$4,000.00", "Overflow"},
+        {"99999999999", "1", "Overflow", "$40.00", "Overflow"},
+    };
+    for (const Case &c : cases) {
+        Erase(form_->ONum);
+        Type(form_->ONum, QString::fromLatin1(c.single));
+        Erase(form_->OSite);
+        Type(form_->OSite, QString::fromLatin1(c.site));
+        ClickInto(form_->OName);
+        EXPECT_EQ(form_->Osub1->text(), QString::fromLatin1(c.sub1)) << c.single << " / " << c.site;
+        EXPECT_EQ(form_->OSub2->text(), QString::fromLatin1(c.sub2)) << c.single << " / " << c.site;
+        EXPECT_EQ(form_->OTotal->text(), QString::fromLatin1(c.total)) << c.single << " / " << c.site;
+        EXPECT_TRUE(form_->isVisible());
+    }
+}
+
+TEST_F(OrderFormTest, LeavingAFieldKeepsItsText)
+{
+    struct Case {
+        TextBox *OrderForm::*field;
+        std::string OrderRecord::*record;
+        const char *text;
+    };
+    const Case cases[] = {
+        {&OrderForm::OName, &OrderRecord::OrdName, "Pat Doe"},
+        {&OrderForm::OAddress, &OrderRecord::OrdAddress, "12 Elm Street"},
+        {&OrderForm::OCity, &OrderRecord::OrdCity, "Springfield"},
+        {&OrderForm::OState, &OrderRecord::OrdState, "IL"},
+        {&OrderForm::OZip, &OrderRecord::OrdZip, "62704"},
+        {&OrderForm::OPhone, &OrderRecord::OrdPhone, "555-0142"},
+        {&OrderForm::OFax, &OrderRecord::OrdFax, "555-0143"},
+        {&OrderForm::OWhere, &OrderRecord::OrdWhere, "A BBS 555 0100"},
+        {&OrderForm::ONum, &OrderRecord::OrdNum, "1 0"},
+        {&OrderForm::OSite, &OrderRecord::OrdSite, "4"},
+    };
+    for (const Case &c : cases) {
+        TextBox *box = form_->*c.field;
+        ClickInto(box);
+        Type(box, QString::fromLatin1(c.text));
+        EXPECT_EQ(App().Order.*c.record, "") << "taken over only when left";
+        ClickInto(box == form_->OName ? form_->OAddress : form_->OName);
+        EXPECT_EQ(App().Order.*c.record, c.text);
+    }
+}
+
+TEST_F(OrderFormTest, CancelKeepsTheOrderAndANewFormOpensEmpty)
+{
+    ref_.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto activeOrderForm = [] { return qobject_cast<OrderForm *>(QApplication::activeWindow()); };
+    // First opening: fill in two fields and cancel.
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        ClickInto(form->OName);
+        Type(form->OName, QStringLiteral("Pat Doe"));
+        ClickInto(form->ONum);
+        Type(form->ONum, QStringLiteral("3"));
+        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+    });
+    ShowOrderForm();
+    EXPECT_EQ(App().Order.OrdName, "Pat Doe");
+    EXPECT_EQ(App().Order.OrdNum, "3");
+    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(30));
+
+    // Second opening: every field and amount starts empty; the order is kept.
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        for (TextBox *box : form->Fields())
+            texts << box->text();
+        texts << form->Osub1->text() << form->OSub2->text() << form->OTotal->text();
+        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+    });
+    ShowOrderForm();
+    EXPECT_EQ(texts.size(), 13);
+    for (const QString &text : texts)
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    EXPECT_EQ(App().Order.OrdName, "Pat Doe");
+    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(30));
+}
+
+TEST_F(OrderFormTest, FieldsAreNamedForAssistiveTools)
+{
+    const char *names[] = {"Name", "Address", "City", "State", "Zip", "Telephone #", "Fax #",
+                           "Where did you obtain this copy", "Number of single copies", "Number of site licences"};
+    const auto fields = form_->Fields();
+    for (size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields[i]->accessibleName(), QString::fromLatin1(names[i]));
+}
+
+} // namespace
+} // namespace zv::test

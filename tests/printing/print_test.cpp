@@ -1,0 +1,346 @@
+// End to end against the private print server: File > Print and the order
+// form's PRINT produce one PDF page each whose text is real text and whose
+// pictures are lossless; File > Printer Setup asks for the default
+// destination's set-up dialog with the entry's three texts, and what is
+// chosen there holds for the next prints.
+#include <QApplication>
+#include <QLabel>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "calculator/main_form.h"
+#include "platform/beep.h"
+#include "platform/printer_settings.h"
+#include "platform/printer_setup.h"
+#include "shell/app_values.h"
+#include "shell/artwork.h"
+#include "shell/controls.h"
+#include "shell/order_form.h"
+#include "shell/print_image.h"
+#include "shell/shell_commands.h"
+#include "shell/text_box.h"
+#include "tests/printing/print_spool.h"
+#include "tests/printing/show_recorder.h"
+#include "tests/support/gui_test.h"
+
+namespace zv::test {
+namespace {
+
+constexpr double PointsPerTwip = 72.0 / 1440.0;
+
+class PrintTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(spool_.Available()) << "ZV_PRINT_DIR names no print server";
+        ForgetKeptSettings();
+        spool_.Mark();
+    }
+    void TearDown() override
+    {
+        SetSetupDialogStep({});
+        ForgetKeptSettings();
+        GuiTest::TearDown();
+    }
+
+    PdfFacts NextPage()
+    {
+        const QString document = spool_.NextDocument();
+        EXPECT_FALSE(document.isEmpty()) << "nothing reached the print server";
+        return document.isEmpty() ? PdfFacts{} : ReadPdf(document);
+    }
+
+    MainForm *OpenMainForm()
+    {
+        MainForm *main = mainForm_.Load();
+        ShowAndActivate(main);
+        return main;
+    }
+
+    // Types a value into a box of the main window and leaves it with Enter.
+    static void Enter(TextBox *box, const QString &text)
+    {
+        if (!box->hasFocus())
+            ClickInto(box);
+        Type(box, text);
+        Key(box, Qt::Key_Return);
+    }
+
+    PrintSpool spool_;
+    FormRef<MainForm> mainForm_;
+};
+
+TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
+{
+    MainForm *main = OpenMainForm();
+    Enter(main->CompNameText, QStringLiteral("Acme Widgets"));
+    Enter(main->NumShareText, QStringLiteral("1500"));
+    Enter(main->StkPriceText, QStringLiteral("12.8"));
+    Enter(main->NumOptText, QStringLiteral("1200"));
+    Enter(main->PremText, QStringLiteral("2.4"));
+    // The prices as the main window rewrote them.
+    const QString price = main->StkPriceText->text().simplified();
+    const QString premium = main->PremText->text().simplified();
+    ASSERT_TRUE(price.endsWith(QStringLiteral("12 1/2"))) << price.toStdString();
+    ASSERT_TRUE(premium.endsWith(QStringLiteral("2 1/4"))) << premium.toStdString();
+
+    ShowRecorder shown;
+    main->PrintFrm->trigger();
+    const PdfFacts page = NextPage();
+
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_TRUE(shown.Names().isEmpty()) << shown.Names().join(',').toStdString();
+    const QString text = page.text.simplified();
+    for (const QString &expected : {QStringLiteral("Acme Widgets"), QStringLiteral("1,500"), QStringLiteral("1,200"),
+                                    price, premium, QStringLiteral("Stock Position"),
+                                    QStringLiteral("Option Position"), QStringLiteral("Company")})
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
+    // The eight amounts as the main window shows them.
+    for (const QLabel *amount : {main->StkCostCap, main->StkComCap, main->StkInvCap, main->StkRetCap,
+                                 main->OptPremCap, main->OptComCap, main->OptInvCap, main->OptRetCap}) {
+        ASSERT_FALSE(amount->text().isEmpty());
+        EXPECT_TRUE(page.words.contains(QStringLiteral(">%1</word>").arg(amount->text())))
+            << amount->objectName().toStdString() << " " << amount->text().toStdString();
+    }
+    for (const QString &encoding : page.imageEncodings)
+        EXPECT_NE(encoding, QStringLiteral("jpeg"));
+
+    // Designed physical size: "Company" (Frame1 960 + 120 twips from the left,
+    // 240 + 240 from the top) and "Premiums" (Frame3 3000 + 120, 1920 + 360)
+    // are 2040 twips apart across and 1800 down.
+    const double across = WordLeft(page, QStringLiteral("Premiums")) - WordLeft(page, QStringLiteral("Company"));
+    EXPECT_NEAR(across, 2040 * PointsPerTwip, 1.5);
+    const double down = WordTop(page, QStringLiteral("Premiums")) - WordTop(page, QStringLiteral("Company"));
+    EXPECT_NEAR(down, 1800 * PointsPerTwip, 1.5);
+}
+
+TEST_F(PrintTest, PrintsTheLastCalculationNotTheBoxBeingTyped)
+{
+    MainForm *main = OpenMainForm();
+    // One share at a sixteenth: the commission is more than the cost.
+    Enter(main->CompNameText, QStringLiteral("Tiny"));
+    Enter(main->NumShareText, QStringLiteral("1"));
+    Enter(main->StkPriceText, QStringLiteral("0.1"));
+    ASSERT_LT(App().CurrentTrade.StkRet, 0.0f);
+    const QString loss = main->StkRetCap->text();
+    ASSERT_TRUE(loss.startsWith(QLatin1Char('-')));
+
+    // A new count typed but not yet left: the menu does not take the focus.
+    ClickInto(main->NumShareText);
+    Type(main->NumShareText, QStringLiteral("987"));
+    main->PrintFrm->trigger();
+    const PdfFacts page = NextPage();
+    EXPECT_TRUE(page.words.contains(QStringLiteral(">%1</word>").arg(loss))) << loss.toStdString();
+    EXPECT_TRUE(page.words.contains(QStringLiteral(">1</word>")));
+    EXPECT_FALSE(page.text.contains(QStringLiteral("987")));
+}
+
+TEST_F(PrintTest, PrintingBeforeAnyCalculationShowsZeros)
+{
+    MainForm *main = OpenMainForm();
+    main->PrintFrm->trigger();
+    const PdfFacts page = NextPage();
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_EQ(page.words.count(QStringLiteral(">0.00</word>")), 8);
+    EXPECT_EQ(page.words.count(QStringLiteral(">0</word>")), 2);
+}
+
+// A window of one picture and one label, to see how pictures are printed.
+class PictureForm : public Form {
+public:
+    PictureForm()
+    {
+        SetBackColour(Client(), Colour::LightYellow);
+        MakePicture(Client(), "Picture1", {240, 240, 2100, 1080}, MakerLogo());
+        MakeLabel(Client(), "Label1", QStringLiteral("Logo below"), {240, 1440, 2000, 255});
+        ApplyDesign({4000, 3000, false, false, Frame::FixedSingle});
+    }
+};
+
+TEST_F(PrintTest, PicturesArePrintedLossless)
+{
+    FormRef<PictureForm> form;
+    ASSERT_TRUE(PrintImage(form.Load()));
+    form.Unload();
+    const PdfFacts page = NextPage();
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_TRUE(page.text.contains(QStringLiteral("Logo below")));
+    ASSERT_FALSE(page.imageEncodings.isEmpty());
+    for (const QString &encoding : page.imageEncodings)
+        EXPECT_EQ(encoding, QStringLiteral("image")) << "not stored losslessly";
+}
+
+TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
+{
+    FormRef<OrderForm> ref;
+    OrderForm *form = ref.Load();
+    ShowAndActivate(form);
+    const std::pair<TextBox *, QString> entries[] = {
+        {form->OName, QStringLiteral("Pat Doe")},      {form->OAddress, QStringLiteral("12 Elm Street")},
+        {form->OCity, QStringLiteral("Springfield")},  {form->OState, QStringLiteral("IL")},
+        {form->OZip, QStringLiteral("62704")},         {form->OPhone, QStringLiteral("(217) 555-0142")},
+        {form->OFax, QStringLiteral("(217) 555-0143")}, {form->OWhere, QStringLiteral("A friend")},
+        {form->ONum, QStringLiteral("3")},             {form->OSite, QStringLiteral("2")},
+    };
+    for (const auto &[box, text] : entries) {
+        ClickInto(box);
+        Type(box, text);
+    }
+    // OSite still has the focus: the click on PRINT takes it, so its amount
+    // is on the page.
+    ShowRecorder shown;
+    QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+    const PdfFacts page = NextPage();
+
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_TRUE(shown.Names().isEmpty()) << shown.Names().join(',').toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->OTotal->text(), QStringLiteral("$110.00"));
+    const QString text = page.text.simplified();
+    for (const auto &[box, expected] : entries)
+        EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
+    for (const char *expected : {"$30.00", "$80.00", "$110.00", "Number of single copies", "TOTAL =", "Fairhaven"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    for (const QString &encoding : page.imageEncodings)
+        EXPECT_NE(encoding, QStringLiteral("jpeg"));
+}
+
+TEST_F(PrintTest, OrderPagePrintedBeforeAnyQuantityShowsZeroAmounts)
+{
+    FormRef<OrderForm> ref;
+    OrderForm *form = ref.Load();
+    ShowAndActivate(form);
+    EXPECT_TRUE(form->Osub1->text().isEmpty());
+    QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+    const PdfFacts page = NextPage();
+    EXPECT_EQ(page.words.count(QStringLiteral(">$0.00</word>")), 3);
+}
+
+TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
+{
+    auto activeOrderForm = [] { return qobject_cast<OrderForm *>(QApplication::activeWindow()); };
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        Type(form->OName, QStringLiteral("Pat Doe")); // the focus is there when the form opens
+        ClickInto(form->OCity);
+        Type(form->OCity, QStringLiteral("Springfield"));
+        ClickInto(form->ONum);
+        Type(form->ONum, QStringLiteral("3"));
+        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+    });
+    ShowOrderForm();
+
+    std::vector<QString> opened;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        for (TextBox *box : form->Fields())
+            opened.push_back(box->text());
+        QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+    });
+    ShowOrderForm();
+    for (const QString &text : opened)
+        EXPECT_TRUE(text.isEmpty());
+    const QString text = NextPage().text.simplified();
+    for (const char *expected : {"Pat Doe", "Springfield", "$30.00"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << " not in: " << text.toStdString();
+}
+
+// The default destination as the print system's own client reports it.
+QString EntryFromLpoptions()
+{
+    QProcess lpoptions;
+    lpoptions.start(QStringLiteral("lpoptions"), {QStringLiteral("-p"), QStringLiteral("ZVTest")});
+    lpoptions.waitForFinished(30000);
+    const QString options = QString::fromUtf8(lpoptions.readAllStandardOutput());
+    const QString model =
+        QRegularExpression(QStringLiteral("printer-make-and-model='([^']*)'")).match(options).captured(1);
+    const QString uri = QRegularExpression(QStringLiteral("device-uri=(\\S+)")).match(options).captured(1);
+    return QStringLiteral("ZVTest,%1,%2").arg(model, uri);
+}
+
+struct SetupCall {
+    QString device, driverFile, port, printerName;
+};
+
+TEST_F(PrintTest, PrinterSetupAsksForTheDefaultDestinationsDialog)
+{
+    const QString entry = QString::fromStdString(GetProfileString("windows", "device", "", 256));
+    EXPECT_EQ(entry, EntryFromLpoptions());
+    EXPECT_EQ(entry, QStringLiteral("ZVTest,Local Raw Printer,file:/dev/null"));
+
+    std::vector<SetupCall> calls;
+    SetSetupDialogStep([&](QWidget *, QPrinter &printer, const QString &device, const QString &driverFile,
+                           const QString &port) {
+        calls.push_back({device, driverFile, port, printer.printerName()});
+        return false;
+    });
+    MainForm *main = OpenMainForm();
+    main->PSetupMNU->trigger();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].device, QStringLiteral("ZVTest"));
+    EXPECT_EQ(calls[0].driverFile, QStringLiteral("Local Raw Printer.drv"));
+    EXPECT_EQ(calls[0].port, QStringLiteral("file:/dev/null"));
+    EXPECT_EQ(calls[0].printerName, QStringLiteral("ZVTest"));
+    EXPECT_TRUE(boxes_->Take().empty());
+}
+
+TEST_F(PrintTest, TheRealSetupDialogRunsAndClosesByOkOrCancel)
+{
+    MainForm *main = OpenMainForm();
+    for (const bool ok : {false, true}) {
+        QString title, printerName;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QPageSetupDialog *>(widget);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                title = dialog->windowTitle();
+                printerName = dialog->printer()->printerName();
+                ok ? dialog->accept() : dialog->reject();
+            }
+        });
+        closer.start();
+        main->PSetupMNU->trigger();
+        closer.stop();
+        EXPECT_EQ(title, QStringLiteral("ZVTest on file:/dev/null")) << (ok ? "OK" : "Cancel");
+        EXPECT_EQ(printerName, QStringLiteral("ZVTest"));
+        EXPECT_TRUE(boxes_->Take().empty()) << "a dialog that ran is a success";
+    }
+}
+
+TEST_F(PrintTest, SetupChoicesHoldForTheNextPrintsOnlyWhenConfirmed)
+{
+    MainForm *main = OpenMainForm();
+    struct Case {
+        const char *name;
+        bool ok;
+        bool landscape;
+    };
+    for (const Case &c : {Case{"cancelled", false, false}, Case{"confirmed", true, true}}) {
+        SetSetupDialogStep([&](QWidget *, QPrinter &printer, const QString &, const QString &, const QString &) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+            return c.ok;
+        });
+        main->PSetupMNU->trigger();
+        for (int print = 0; print < 2; ++print) {
+            spool_.Mark();
+            main->PrintFrm->trigger();
+            const PdfFacts page = NextPage();
+            EXPECT_EQ(page.pageWidth > page.pageHeight, c.landscape) << c.name << " print " << print;
+        }
+    }
+}
+
+} // namespace
+} // namespace zv::test
