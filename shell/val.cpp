@@ -74,15 +74,10 @@ bool ReadPlainDecimal(std::string_view text, double &result)
     return true;
 }
 
-} // namespace
-
-double Val(std::string_view text)
+// Any text: the number's characters, blanks dropped, gathered in the form
+// strtod reads. Kept out of line so that the plain reading stays lean.
+[[gnu::noinline]] double ReadGeneral(std::string_view text)
 {
-    double plain;
-    if (ReadPlainDecimal(text, plain))
-        return plain;
-
-    // Gather the number's characters, blanks dropped, in the form strtod reads.
     std::string number;
     size_t i = 0;
     auto peek = [&]() -> char {
@@ -134,6 +129,16 @@ double Val(std::string_view text)
             i = save; // "1E" or "1E+" ends before the letter
     }
     return std::strtod(number.c_str(), nullptr);
+}
+
+} // namespace
+
+double Val(std::string_view text)
+{
+    double plain;
+    if (ReadPlainDecimal(text, plain))
+        return plain;
+    return ReadGeneral(text);
 }
 
 } // namespace zv
