@@ -22,9 +22,9 @@ zv::MainForm *Form()
         f->OnLoad();
         f->show();
         f->activateWindow();
-        QTest::qWaitForWindowExposed(f);
         QApplication::setActiveWindow(f);
-        QTest::qWaitForWindowActive(f);
+        if (!QTest::qWaitForWindowExposed(f) || !QTest::qWaitForWindowActive(f))
+            qFatal("the main window did not become active");
         // A whole trade first, so that every result has a figure to change.
         for (auto [box, text] : {std::pair{f->NumShareText, "400"}, {f->StkPriceText, "25.8"},
                                  {f->NumOptText, "10"}, {f->PremText, "2.8"}}) {
