@@ -256,24 +256,31 @@ void MainForm::closeEvent(QCloseEvent *event)
     emit ShutDownRequested();
 }
 
+namespace {
+
+// Rewrites the box as dollars and a fraction and stores its text and value;
+// true when the box held more than 15 sixteenths.
+bool ReadDollarsAndSixteenths(TextBox *box, std::string &text, Single &value)
+{
+    const PriceReading reading = ReadSixteenths(FromQ(box->text()));
+    box->setText(ToQ(reading.boxText));
+    text = FromQ(box->text());
+    value = reading.value;
+    return reading.refocus;
+}
+
+} // namespace
+
 void MainForm::ReadStockPrice()
 {
-    const PriceReading reading = ReadSixteenths(FromQ(StkPriceText->text()));
-    refocusPrice_ = reading.refocus;
-    StkPriceText->setText(ToQ(reading.boxText));
     Trade &trade = App().CurrentTrade;
-    trade.StkPriceStr = FromQ(StkPriceText->text());
-    trade.StkPrice = reading.value;
+    refocusPrice_ = ReadDollarsAndSixteenths(StkPriceText, trade.StkPriceStr, trade.StkPrice);
 }
 
 void MainForm::ReadPremium()
 {
-    const PriceReading reading = ReadSixteenths(FromQ(PremText->text()));
-    refocusPremium_ = reading.refocus;
-    PremText->setText(ToQ(reading.boxText));
     Trade &trade = App().CurrentTrade;
-    trade.PremStr = FromQ(PremText->text());
-    trade.Prem = reading.value;
+    refocusPremium_ = ReadDollarsAndSixteenths(PremText, trade.PremStr, trade.Prem);
 }
 
 void MainForm::CalculateTrade()

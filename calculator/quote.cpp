@@ -1,7 +1,7 @@
 #include "calculator/quote.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
@@ -85,8 +85,6 @@ std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSc
 
 namespace {
 
-// Writes the decimal digits of a whole number ending just before end, and
-// returns where they begin; DigitCount says how many there are.
 // "00" to "99", for writing two digits at a time.
 constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -102,6 +100,8 @@ int DigitCount(unsigned long long whole)
     return whole >= 10 ? count + 1 : count;
 }
 
+// Writes the decimal digits of a whole number ending just before end, and
+// returns where they begin; DigitCount says how many there are.
 char *DigitsBefore(char *end, unsigned long long whole)
 {
     while (whole >= 100) {
@@ -125,7 +125,7 @@ char *DigitsBefore(char *end, unsigned long long whole)
 char *WritePlainMoney(char *to, Single value)
 {
     // Hundredths of a float are exact in a double, so rounding them to the
-    // nearest (ties to even) gives exactly what printf's "%.2f" gives.
+    // nearest (ties to even) gives exactly what the display patterns give.
     const double cents = std::nearbyint(static_cast<double>(value) * 100.0);
     if (std::isfinite(cents) && std::fabs(cents) < 9.0e15) {
         long long whole = static_cast<long long>(cents);
@@ -143,8 +143,7 @@ char *WritePlainMoney(char *to, Single value)
         *to++ = Pairs[pair + 1];
         return to;
     }
-    const int n = std::snprintf(to, NumberRoom, "%.2f", static_cast<double>(value));
-    return to + n;
+    return std::to_chars(to, to + NumberRoom, static_cast<double>(value), std::chars_format::fixed, 2).ptr;
 }
 
 char *WriteWholeNumber(char *to, Single value)
@@ -155,8 +154,7 @@ char *WriteWholeNumber(char *to, Single value)
         DigitsBefore(to, whole);
         return to;
     }
-    const int n = std::snprintf(to, NumberRoom, "%.0f", static_cast<double>(value));
-    return to + n;
+    return std::to_chars(to, to + NumberRoom, static_cast<double>(value), std::chars_format::fixed, 0).ptr;
 }
 
 void AppendPlainMoney(std::string &out, Single value)

@@ -1,16 +1,33 @@
 #include "shell/shell_commands.h"
 
-#include "shell/app_values.h"
+#include "schedule/configure_form.h"
 
 namespace zv {
 
-void LoadConfigureHidden()
+namespace {
+
+// The schedule editor lives, hidden, from start-up to shut-down.
+FormRef<Configure> &ConfigureWindow()
 {
-    App().Schedule.InitialiseFromDefaults();
+    static FormRef<Configure> window;
+    return window;
 }
 
-void ShowConfigure() {}
+} // namespace
 
-void UnloadConfigure() {}
+void LoadConfigureHidden()
+{
+    ConfigureWindow().Load();
+}
+
+void ShowConfigure()
+{
+    ConfigureWindow().ShowModal();
+}
+
+void UnloadConfigure()
+{
+    ConfigureWindow().Unload();
+}
 
 } // namespace zv

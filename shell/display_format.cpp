@@ -1,7 +1,7 @@
 #include "shell/display_format.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 namespace zv {
@@ -49,10 +49,12 @@ std::string Format(double value, std::string_view patternText)
     const Pattern p = Parse(patternText);
 
     const bool negative = value < 0;
-    // printf rounds the exact binary value to the wanted decimals.
+    // to_chars rounds the exact binary value to the wanted decimals, with "."
+    // as the point whatever the user's locale.
     std::vector<char> buffer(static_cast<size_t>(p.decimals) + 330);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", p.decimals, std::fabs(value));
-    std::string digits(buffer.data());
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, p.decimals);
+    std::string digits(buffer.data(), written.ptr);
 
     std::string whole = digits;
     std::string fraction;

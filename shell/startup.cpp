@@ -25,6 +25,7 @@ void Startup::Start()
     MappedReport::InstallIfAsked();
     MainForm *form = mainForm_.Load();
     connect(form, &MainForm::ShutDownRequested, this, &Startup::ShutDown, Qt::QueuedConnection);
+    connect(&termination_, &TerminationSignal::Received, this, &Startup::ShutDown, Qt::UniqueConnection);
     form->show();
 }
 
@@ -34,7 +35,9 @@ void Startup::ShutDown()
     CloseHelp(form);
     mainForm_.Unload();
     UnloadConfigure();
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() first asks every window to close, and the
+    // program's windows refuse a close they did not start themselves.
+    QCoreApplication::exit(0);
 }
 
 } // namespace zv

@@ -4,6 +4,7 @@
 #include <QObject>
 
 #include "calculator/main_form.h"
+#include "platform/termination_signal.h"
 #include "shell/window_model.h"
 
 namespace zv {
@@ -15,6 +16,8 @@ class Startup : public QObject {
     Q_OBJECT
 public:
     // Loads and shows the main window (which loads the schedule editor hidden).
+    // File > Exit, a close of the main window and the session's SIGTERM all
+    // lead to ShutDown.
     void Start();
     // Closes help, unloads the main window and the schedule editor, and ends
     // the event loop.
@@ -24,6 +27,7 @@ public:
 
 private:
     FormRef<MainForm> mainForm_;
+    TerminationSignal termination_;
 };
 
 } // namespace zv

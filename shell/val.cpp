@@ -1,6 +1,7 @@
 #include "shell/val.h"
 
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 
 namespace zv {
@@ -15,6 +16,13 @@ bool IsBlank(char c)
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
+}
+
+// The decimal point is always ".", whatever locale the user runs under.
+locale_t CLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
 }
 
 // The common case, a plain decimal with no blank inside it and no exponent,
@@ -75,7 +83,7 @@ bool ReadPlainDecimal(std::string_view text, double &result)
 }
 
 // Any text: the number's characters, blanks dropped, gathered in the form
-// strtod reads. Kept out of line so that the plain reading stays lean.
+// strtod_l reads. Kept out of line so that the plain reading stays lean.
 [[gnu::noinline]] double ReadGeneral(std::string_view text)
 {
     std::string number;
@@ -91,7 +99,7 @@ bool ReadPlainDecimal(std::string_view text, double &result)
         number += c;
         ++i;
     }
-    number += '0'; // so that ".5" and "-.5" read as strtod expects
+    number += '0'; // so that ".5" and "-.5" read as strtod_l expects
     bool digits = false;
     bool point = false;
     for (;; ++i) {
@@ -128,7 +136,7 @@ bool ReadPlainDecimal(std::string_view text, double &result)
         else
             i = save; // "1E" or "1E+" ends before the letter
     }
-    return std::strtod(number.c_str(), nullptr);
+    return strtod_l(number.c_str(), nullptr, CLocale());
 }
 
 } // namespace

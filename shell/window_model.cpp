@@ -1,8 +1,10 @@
 #include "shell/window_model.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <algorithm>
@@ -63,13 +65,26 @@ void Form::Unload()
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    emit Hidden();
+    // A window the window manager iconifies is still shown as far as the
+    // program is concerned: only the program's own Hide or Unload counts.
+    if (!event->spontaneous())
+        emit Hidden();
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
     // Windows without a control menu close only through their own buttons.
     event->ignore();
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    QAbstractButton *cancel = CancelButton();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel && cancel->isEnabled()) {
+        cancel->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CenterForm(Form *form)

@@ -53,6 +53,8 @@ signals:
 protected:
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Esc clicks the cancel button, wherever the focus is in the window.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Design design_;

@@ -1,5 +1,6 @@
 # cmake -DBUILD_DIR=... -DPREFIX=... [-DVALIDATE=desktop-file-validate] -P check_install.cmake
-# Installs BUILD_DIR into an emptied PREFIX, then checks the installed files.
+# Installs BUILD_DIR into an emptied PREFIX, then checks the installed files:
+# the two programs, the help file, the desktop entry and the icon.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -19,6 +20,18 @@ foreach(program zvcalc zvquote)
     string(APPEND failures "missing program ${bin}/${program}\n")
   endif()
 endforeach()
+
+# The help file, where the help engine of the installed program looks: the
+# data directory beside the program's own, so a moved prefix still finds it.
+get_filename_component(help ${bin}/../share/zvcalc/ZVHELP.HLP ABSOLUTE)
+if(NOT EXISTS ${help})
+  string(APPEND failures "missing help file ${help}\n")
+else()
+  file(SIZE ${help} helpSize)
+  if(helpSize EQUAL 0)
+    string(APPEND failures "the installed help file is empty\n")
+  endif()
+endif()
 
 # The desktop entry: the program's name, how to start it, its icon and menus.
 if(NOT EXISTS ${desktop})

@@ -8,6 +8,9 @@
 #include <QTest>
 
 #include "calculator/main_form.h"
+#include "platform/help_engine.h"
+#include "platform/help_window.h"
+#include "shell/credit_form.h"
 #include "shell/startup.h"
 #include "shell/text_box.h"
 
@@ -52,5 +55,15 @@ int main(int argc, char **argv)
     TypeAndLeave(main->PremText, QStringLiteral("2.8"));
     main->lblTime->setText(zv::MainForm::ClockText(QDateTime(QDate(2025, 1, 3), QTime(9, 7))));
     Save(main, dir, QStringLiteral("main-window"));
+
+    auto *credit = new zv::Credit();
+    credit->OnLoad();
+    Save(credit, dir, QStringLiteral("about-box"));
+    credit->Unload();
+
+    zv::WinHelp(main, QStringLiteral("ZVHELP.HLP"), zv::HelpIndex, 0);
+    if (zv::HelpWindow *help = zv::OpenHelpWindow())
+        Save(help, dir, QStringLiteral("help-index"));
+    zv::WinHelp(main, QStringLiteral("ZVHELP.HLP"), zv::HelpQuit, 0);
     return 0;
 }

@@ -1,0 +1,106 @@
+#include "platform/help_window.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace zv {
+
+namespace {
+QString ToQ(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+} // namespace
+
+HelpWindow::HelpWindow()
+    : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    contents_ = new QPushButton(tr("&Contents"), this);
+    contents_->setObjectName(QStringLiteral("HelpContents"));
+    back_ = new QPushButton(tr("&Back"), this);
+    back_->setObjectName(QStringLiteral("HelpBack"));
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpText"));
+    // Links are followed here, between topics of the file; nothing is opened
+    // outside the window and no other file is loaded.
+    browser_->setOpenLinks(false);
+    browser_->setOpenExternalLinks(false);
+    browser_->setContextMenuPolicy(Qt::NoContextMenu);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(contents_);
+    buttons->addWidget(back_);
+    buttons->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(browser_);
+
+    connect(contents_, &QPushButton::clicked, this, [this] {
+        if (const HelpTopic *index = file_.Index())
+            ShowTopic(ToQ(index->id));
+    });
+    connect(back_, &QPushButton::clicked, this, &HelpWindow::Back);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+}
+
+void HelpWindow::ShowIndex(const HelpFile &file)
+{
+    file_ = file;
+    history_.clear();
+    current_.clear();
+    setWindowTitle(file_.title.empty() ? tr("Help") : ToQ(file_.title));
+    contents_->setEnabled(true);
+    if (const HelpTopic *index = file_.Index())
+        Display(*index);
+}
+
+void HelpWindow::ShowProblem(const QString &text)
+{
+    file_ = HelpFile();
+    history_.clear();
+    current_.clear();
+    setWindowTitle(tr("Help"));
+    contents_->setEnabled(false);
+    back_->setEnabled(false);
+    browser_->setPlainText(text);
+}
+
+void HelpWindow::ShowTopic(const QString &id)
+{
+    const HelpTopic *topic = file_.Find(id.toStdString());
+    if (!topic || id == current_)
+        return;
+    if (!current_.isEmpty())
+        history_ << current_;
+    Display(*topic);
+}
+
+void HelpWindow::Display(const HelpTopic &topic)
+{
+    current_ = ToQ(topic.id);
+    browser_->setHtml(ToQ(TopicHtml(file_, topic)));
+    back_->setEnabled(!history_.isEmpty());
+}
+
+void HelpWindow::FollowLink(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("topic"))
+        ShowTopic(url.path());
+}
+
+void HelpWindow::Back()
+{
+    if (history_.isEmpty())
+        return;
+    const QString previous = history_.takeLast();
+    if (const HelpTopic *topic = file_.Find(previous.toStdString()))
+        Display(*topic);
+}
+
+} // namespace zv

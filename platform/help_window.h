@@ -1,0 +1,43 @@
+#pragma once
+// The help engine's window: a non-modal top-level window that shows one topic
+// of a help file at a time, with Contents and Back, or says why the file
+// cannot be shown. Links move between the file's own topics only.
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "platform/help_file.h"
+
+class QPushButton;
+class QTextBrowser;
+class QUrl;
+
+namespace zv {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    HelpWindow();
+
+    void ShowIndex(const HelpFile &file);
+    // The file could not be shown; the window says so.
+    void ShowProblem(const QString &text);
+
+    QTextBrowser *Browser() const { return browser_; }
+    QString CurrentTopic() const { return current_; }
+    void ShowTopic(const QString &id);
+
+private:
+    void Display(const HelpTopic &topic);
+    void FollowLink(const QUrl &url);
+    void Back();
+
+    HelpFile file_;
+    QString current_;
+    QStringList history_;
+    QTextBrowser *browser_ = nullptr;
+    QPushButton *contents_ = nullptr;
+    QPushButton *back_ = nullptr;
+};
+
+} // namespace zv

@@ -1,0 +1,55 @@
+#pragma once
+// Configure, the schedule editor ("Configure Table"). Its load reads the 48
+// values from the settings file into CommissionSchedule and shows them in
+// Text1 .. Text48; a box's value goes into the schedule when the box loses
+// the focus. UPDATE saves all 48 and hides the window, CANCEL (or Esc) hides
+// it and reloads the file, RESTORE writes the defaults and reloads them.
+#include <array>
+#include <string>
+
+#include "schedule/schedule_values.h"
+#include "shell/window_model.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zv {
+
+class TextBox;
+
+class Configure : public Form {
+    Q_OBJECT
+public:
+    Configure();
+
+    void OnLoad() override;
+    QAbstractButton *CancelButton() const override;
+
+    // Every box shows its value in its display format.
+    void ShowSchedule();
+
+    // Text(n) is the box numbered n, 1 .. 48.
+    TextBox *Text(int n) const { return text_[static_cast<size_t>(n - 1)]; }
+    QPushButton *UpdateButton = nullptr;
+    QPushButton *Cancel = nullptr;
+    QPushButton *RestoreButton = nullptr;
+
+    // The settings file, computed afresh by every handler that uses it.
+    std::string IniPath;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void BuildControls();
+    void SetTabOrder();
+    void UpdateButtonClick();
+    void CancelClick();
+    void RestoreButtonClick();
+    void TextLostFocus(int n);
+
+    std::array<TextBox *, ScheduleSize> text_{};
+    bool focusedOnce_ = false;
+};
+
+} // namespace zv

@@ -1,0 +1,78 @@
+#include "shell/credit_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <iterator>
+
+#include "shell/artwork.h"
+#include "shell/controls.h"
+#include "shell/look.h"
+
+namespace zv {
+
+namespace {
+
+struct TextRow {
+    const char *name;
+    const char *text;
+    TwipsRect rect;
+    double points;
+    bool bold;
+    QColor colour;
+};
+
+const TextRow TextRows[] = {
+    {"Label4", "Zelvane", {360, 600, 2535, 495}, 18, false, Colour::Green},
+    {"Label1", "Commission Calculator", {240, 1080, 2895, 255}, 15, false, Colour::Green},
+    {"Label2", "Version 1.0", {960, 1440, 1455, 375}, 15, false, Colour::Green},
+    {"Label3", "Copyright \u00A9", {360, 2040, 1575, 255}, 9.75, true, Colour::Red},
+};
+
+} // namespace
+
+Credit::Credit()
+{
+    setObjectName(QStringLiteral("Credit"));
+    setWindowTitle(QStringLiteral("Credits"));
+    QWidget *client = Client();
+    SetBackColour(client, Colour::LightYellow);
+
+    // The icon at its natural 32 x 32 pixels.
+    Image1 = MakePicture(client, "Image1", {1440, 120, 480, 480}, QPixmap::fromImage(AppIconImage()));
+
+    QLabel **labels[] = {&Label4, &Label1, &Label2, &Label3};
+    for (size_t i = 0; i < std::size(TextRows); ++i) {
+        const TextRow &row = TextRows[i];
+        LabelStyle style;
+        style.font = SerifFont(row.points, row.bold);
+        style.text = row.colour;
+        *labels[i] = MakeLabel(client, row.name, QString::fromUtf8(row.text), row.rect, style);
+        (*labels[i])->setWordWrap(false);
+    }
+
+    // The 135 x 68 logo is larger than its designed box at screen density;
+    // it is shown whole, scaled down to the box, rather than cut off.
+    const TwipsRect logoBox{2040, 1920, 1095, 495};
+    const QPixmap logo = MakerLogo().scaled(TwipsToPixels(logoBox).size(), Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation);
+    Picture1 = MakePicture(client, "Picture1", logoBox, logo);
+    Picture1->setAlignment(Qt::AlignCenter);
+    // A picture box is a tab stop; the labels are not.
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+
+    Command1 = MakeButton(client, "Command1", QStringLiteral("OK"), {1200, 2520, 975, 375}, SerifFont(9.75, true));
+    // Enter on the focused button clicks it, as space does.
+    Command1->setAutoDefault(true);
+    setTabOrder(Command1, Picture1);
+    Command1->setFocus(Qt::OtherFocusReason);
+    connect(Command1, &QPushButton::clicked, this, [this] { Unload(); });
+
+    ApplyDesign({3270, 3015, false, false, Frame::FixedSingle});
+}
+
+void Credit::OnLoad()
+{
+    CenterForm(this);
+}
+
+} // namespace zv

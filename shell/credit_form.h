@@ -1,0 +1,28 @@
+#pragma once
+// Credit, the about box: the program's name, version and maker, shown modally
+// from Help > About. Nothing flows in or out; OK (Enter or space on it)
+// unloads the box, and every opening builds it afresh.
+#include "shell/window_model.h"
+
+class QLabel;
+class QPushButton;
+
+namespace zv {
+
+class Credit : public Form {
+    Q_OBJECT
+public:
+    Credit();
+
+    void OnLoad() override;
+
+    QLabel *Image1 = nullptr;
+    QLabel *Label4 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    QLabel *Picture1 = nullptr;
+    QPushButton *Command1 = nullptr;
+};
+
+} // namespace zv

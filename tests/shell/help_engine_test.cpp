@@ -1,0 +1,168 @@
+// The help engine through Help > Index: where the file is looked for, the
+// help window with the index and its links, and a missing file reported in
+// the window itself.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "calculator/main_form.h"
+#include "shell/text_box.h"
+#include "platform/help_engine.h"
+#include "platform/help_window.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+using ::testing::HasSubstr;
+
+class HelpEngineTest : public test::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(withFile_.isValid() && empty_.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), withFile_.filePath(QStringLiteral("ZVHELP.HLP"))));
+        main_ = new MainForm();
+        main_->OnLoad();
+        test::ShowAndActivate(main_);
+    }
+    void TearDown() override
+    {
+        WinHelp(main_, QStringLiteral("ZVHELP.HLP"), HelpQuit, 0);
+        ResetHelpDirectories();
+        GuiTest::TearDown();
+    }
+
+    HelpWindow *OpenIndex()
+    {
+        main_->IndexMenu->trigger();
+        HelpWindow *help = OpenHelpWindow();
+        EXPECT_NE(help, nullptr);
+        if (help)
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+        return help;
+    }
+
+    // Clicks the link whose text is given, as the user does.
+    static void ClickLink(QTextBrowser *browser, const QString &text)
+    {
+        const QTextCursor found = browser->document()->find(text);
+        ASSERT_FALSE(found.isNull()) << text.toStdString();
+        QTextCursor middle(browser->document());
+        middle.setPosition((found.selectionStart() + found.selectionEnd()) / 2);
+        const QPoint point = browser->cursorRect(middle).center();
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    QTemporaryDir withFile_;
+    QTemporaryDir empty_;
+    MainForm *main_ = nullptr;
+};
+
+TEST_F(HelpEngineTest, IndexOpensTheHelpWindowWithTheIndex)
+{
+    SetHelpDirectories({empty_.path(), withFile_.path()});
+    HelpWindow *help = OpenIndex();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_FALSE(help->isModal());
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Z&V Commission Calculator Help"));
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
+    const QString text = help->Browser()->toPlainText();
+    for (const char *subject : {"Entering a trade", "The commission schedule", "Your account card and dialing the broker",
+                                "Printing a calculation", "Printer setup"})
+        EXPECT_THAT(text.toStdString(), HasSubstr(subject));
+
+    // A link shows its topic; Back returns to the index.
+    ClickLink(help->Browser(), QStringLiteral("Entering a trade"));
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("trade"));
+    EXPECT_THAT(help->Browser()->toPlainText().toStdString(), HasSubstr("dollars and sixteenths"));
+    QTest::mouseClick(help->findChild<QPushButton *>(QStringLiteral("HelpBack")), Qt::LeftButton);
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
+
+    // The main window still takes input: the help window is not modal.
+    test::ShowAndActivate(main_);
+    test::ClickInto(main_->NumShareText);
+    QTest::keyClick(main_->windowHandle(), Qt::Key_5);
+    EXPECT_EQ(main_->NumShareText->text(), QStringLiteral(" 5"));
+
+    // Index again: the same window, back at the index; command 2 closes it.
+    ClickLink(help->Browser(), QStringLiteral("Printer setup"));
+    EXPECT_EQ(OpenIndex(), help);
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
+    QPointer<HelpWindow> watched(help);
+    WinHelp(main_, QStringLiteral("ZVHELP.HLP"), HelpQuit, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(OpenHelpWindow(), nullptr);
+}
+
+TEST_F(HelpEngineTest, MissingFileIsReportedInTheHelpWindow)
+{
+    SetHelpDirectories({empty_.path()});
+    HelpWindow *help = OpenIndex();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    const std::string text = help->Browser()->toPlainText().toStdString();
+    EXPECT_THAT(text, HasSubstr("The help file ZVHELP.HLP could not be found."));
+    EXPECT_THAT(text, HasSubstr(QDir::toNativeSeparators(empty_.path()).toStdString()));
+    EXPECT_TRUE(help->CurrentTopic().isEmpty());
+}
+
+TEST_F(HelpEngineTest, NotAHelpFileIsReportedInTheHelpWindow)
+{
+    QFile bad(empty_.filePath(QStringLiteral("ZVHELP.HLP")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("<html><script>alert(1)</script></html>");
+    bad.close();
+    SetHelpDirectories({empty_.path()});
+    HelpWindow *help = OpenIndex();
+    ASSERT_NE(help, nullptr);
+    EXPECT_THAT(help->Browser()->toPlainText().toStdString(), HasSubstr("cannot be shown as help"));
+}
+
+TEST_F(HelpEngineTest, NeverLooksInTheCurrentDirectory)
+{
+    // The default places are the program's directory, the data directory
+    // beside it, and the installed data directory.
+    ResetHelpDirectories();
+    const QString own = QCoreApplication::applicationDirPath();
+    EXPECT_EQ(HelpDirectories(), (QStringList{own, QDir::cleanPath(own + "/../share/zvcalc"),
+                                              QStringLiteral(ZV_DATADIR_FOR_TEST)}));
+
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(withFile_.path()));
+    SetHelpDirectories({empty_.path()});
+    EXPECT_TRUE(FindHelpFile(QStringLiteral("ZVHELP.HLP")).isEmpty());
+    EXPECT_TRUE(FindHelpFile(QStringLiteral("./ZVHELP.HLP")).isEmpty());
+    SetHelpDirectories({QStringLiteral("."), QString()});
+    EXPECT_TRUE(FindHelpFile(QStringLiteral("ZVHELP.HLP")).isEmpty());
+    HelpWindow *help = OpenIndex();
+    ASSERT_NE(help, nullptr);
+    EXPECT_THAT(help->Browser()->toPlainText().toStdString(), HasSubstr("could not be found"));
+    ASSERT_TRUE(QDir::setCurrent(before));
+
+    SetHelpDirectories({withFile_.path()});
+    EXPECT_EQ(FindHelpFile(QStringLiteral("ZVHELP.HLP")), withFile_.filePath(QStringLiteral("ZVHELP.HLP")));
+}
+
+TEST_F(HelpEngineTest, CloseWithoutAHelpWindowDoesNothing)
+{
+    EXPECT_EQ(OpenHelpWindow(), nullptr);
+    WinHelp(main_, QStringLiteral("ZVHELP.HLP"), HelpQuit, 0);
+    EXPECT_EQ(OpenHelpWindow(), nullptr);
+    EXPECT_TRUE(main_->isVisible());
+}
+
+} // namespace
+} // namespace zv

@@ -1,0 +1,171 @@
+// Start-up and shut-down through the real window model: every way of ending
+// the program runs the same sequence, leaves no window and ends the loop.
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <ostream>
+
+#include "platform/help_engine.h"
+#include "platform/help_window.h"
+#include "shell/message_box.h"
+#include "shell/startup.h"
+#include "tests/shell/shell_test_support.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+struct EndCase {
+    const char *name;
+    std::function<void(MainForm *)> end;
+};
+
+std::ostream &operator<<(std::ostream &os, const EndCase &c)
+{
+    return os << c.name;
+}
+
+const EndCase EndCases[] = {
+    {"FileExit", [](MainForm *form) { form->ExitProgram->trigger(); }},
+    {"WindowManagerClose",
+     [](MainForm *form) {
+         // What the platform hands the window when the window manager closes it.
+         QCloseEvent close;
+         QCoreApplication::sendEvent(form->windowHandle(), &close);
+     }},
+    {"WindowClose", [](MainForm *form) { form->windowHandle()->close(); }},
+    {"WidgetClose", [](MainForm *form) { form->close(); }},
+    {"Sigterm", [](MainForm *) { std::raise(SIGTERM); }},
+};
+
+// The program's help file in a directory of the test's own.
+class WithHelpFile : public test::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(help_.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), help_.filePath(QStringLiteral("ZVHELP.HLP"))));
+        SetHelpDirectories({help_.path()});
+    }
+    void TearDown() override
+    {
+        ResetHelpDirectories();
+        GuiTest::TearDown();
+    }
+    QTemporaryDir help_;
+};
+
+class ShutDownTest : public WithHelpFile, public ::testing::WithParamInterface<EndCase> {};
+using StartupTest = WithHelpFile;
+
+TEST_P(ShutDownTest, LeavesNoWindowAndEndsTheLoop)
+{
+    Startup startup;
+    QPointer<MainForm> main;
+    const int result = test::RunEventLoop([&] {
+        startup.Start();
+        main = startup.Main();
+        ASSERT_TRUE(main);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_THAT(test::LoadedForms(), ::testing::Contains(QStringLiteral("MainForm")));
+        GetParam().end(main);
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(main) << "the main window was not destroyed";
+    EXPECT_EQ(startup.Main(), nullptr);
+    EXPECT_THAT(test::VisibleWindows(), ::testing::IsEmpty());
+    EXPECT_THAT(test::LoadedForms(), ::testing::IsEmpty());
+}
+
+TEST_P(ShutDownTest, ClosesTheHelpWindowToo)
+{
+    Startup startup;
+    QPointer<HelpWindow> help;
+    const int result = test::RunEventLoop([&] {
+        startup.Start();
+        startup.Main()->IndexMenu->trigger();
+        help = OpenHelpWindow();
+        ASSERT_TRUE(help);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
+        GetParam().end(startup.Main());
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(help) << "the help window was left behind";
+    EXPECT_EQ(OpenHelpWindow(), nullptr);
+    EXPECT_THAT(test::VisibleWindows(), ::testing::IsEmpty());
+}
+
+TEST_F(StartupTest, SigtermWhileTheAboutBoxIsOpenStillEndsEverything)
+{
+    Startup startup;
+    bool sawBox = false;
+    const int result = test::RunEventLoop([&] {
+        startup.Start();
+        QTimer::singleShot(0, [&] {
+            test::WaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+            QWidget *modal = QApplication::activeModalWidget();
+            sawBox = modal && modal->objectName() == QStringLiteral("Credit") && modal->isVisible();
+            std::raise(SIGTERM);
+        });
+        // Returns once the shut-down has ended the modal loop.
+        startup.Main()->AboutMenu->trigger();
+    });
+    EXPECT_TRUE(sawBox);
+    EXPECT_EQ(result, 0);
+    EXPECT_THAT(test::VisibleWindows(), ::testing::IsEmpty());
+    EXPECT_THAT(test::LoadedForms(), ::testing::IsEmpty());
+}
+
+TEST_F(StartupTest, DesktopEntryKnowsTheProgramByItsTitle)
+{
+    QFile entry(QStringLiteral(ZV_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Name=") + AppTitle));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Exec=zvcalc")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Icon=zvcalc")));
+    // The entry is the one the running program points the desktop to.
+    EXPECT_EQ(QFileInfo(entry.fileName()).completeBaseName(), QGuiApplication::desktopFileName());
+    EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + QCoreApplication::applicationName()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ShutDownTest, ::testing::ValuesIn(EndCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, StartShowsTheMainWindowCentredWithTheSchedule)
+{
+    Startup startup;
+    startup.Start();
+    MainForm *main = startup.Main();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("Commission Calculator"));
+    // The application title is not folded into the window captions.
+    EXPECT_TRUE(QGuiApplication::applicationDisplayName().isEmpty()
+                || QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+    EXPECT_EQ(main->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // Centred from its designed outer size, in both directions.
+    const QRect screen = main->screen()->geometry();
+    const int outerWidth = std::max(TwipsToPixelsX(6015), main->width() + 2);
+    EXPECT_NEAR(main->x(), screen.left() + (screen.width() - outerWidth) / 2, 1);
+    EXPECT_GT(main->y(), screen.top());
+    EXPECT_LT(std::abs((main->y() + main->height() / 2) - screen.center().y()), 25);
+    EXPECT_TRUE(main->Timer1->isActive());
+    EXPECT_EQ(main->Timer1->interval(), 500);
+    // Ending the loop needs a running one.
+    EXPECT_EQ(test::RunEventLoop([&] { startup.ShutDown(); }), 0);
+}
+
+} // namespace
+} // namespace zv
