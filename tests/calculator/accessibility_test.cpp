@@ -8,7 +8,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "account/zvacc_form.h"
 #include "calculator/main_form.h"
+#include "schedule/configure_form.h"
+#include "shell/order_form.h"
 #include "shell/text_box.h"
 #include "tests/support/gui_test.h"
 
@@ -117,6 +120,35 @@ TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
     Key(bar, Qt::Key_Down);
     EXPECT_TRUE(test::WaitFor([&] { return form_->FileMenu->isVisible(); }));
     EXPECT_EQ(form_->FileMenu->title(), "File");
+}
+
+// The other windows' boxes are named too, each differently within its window,
+// so that a screen reader can tell every field apart.
+TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
+{
+    auto *configure = new Configure();
+    configure->OnLoad();
+    auto *account = new ZVAcc();
+    account->OnLoad();
+    auto *order = new OrderForm();
+    order->OnLoad();
+    const struct {
+        Form *window;
+        int boxes;
+    } windows[] = {{form_, 5}, {configure, 48}, {account, 3}, {order, 10}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window->objectName().toStdString());
+        const QList<TextBox *> boxes = w.window->findChildren<TextBox *>();
+        EXPECT_EQ(boxes.size(), w.boxes);
+        QStringList names;
+        for (TextBox *box : boxes) {
+            const QString name = Spoken(box, QAccessible::Name);
+            EXPECT_FALSE(name.trimmed().isEmpty()) << box->objectName().toStdString();
+            names << name;
+        }
+        names.removeDuplicates();
+        EXPECT_EQ(names.size(), boxes.size()) << names.join(" | ").toStdString();
+    }
 }
 
 } // namespace
