@@ -8,7 +8,7 @@ namespace zv {
 void CalculateFigures(Trade &t, const CommissionSchedule &schedule, std::string_view compName,
                       std::string_view numSharesText, std::string_view numOptText)
 {
-    t.CompName = std::string(compName);
+    t.CompName.assign(compName.data(), compName.size());
     t.NumShares = ToSingle(Val(numSharesText));
     t.StkCost = ToSingle(static_cast<double>(t.NumShares) * t.StkPrice);
     t.NumOpt = ToSingle(Val(numOptText));

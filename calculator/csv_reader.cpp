@@ -99,7 +99,19 @@ bool CsvReader::Next(std::vector<std::string> &fields)
                     fields.resize(count);
                     return false;
                 }
-                f += static_cast<char>(c);
+                // This character and the run of ordinary ones after it, straight
+                // from the buffer (no line end in it, so the line count stands).
+                if (c == '\r')
+                    f += '\r'; // a CR alone is text
+                else
+                    --pos_;     // c is still in the buffer, just before pos_
+                const char *const run = buffer_.data() + pos_;
+                const char *const end = buffer_.data() + size_;
+                const char *stop = run;
+                while (stop != end && *stop != ',' && *stop != '\n' && *stop != '\r' && *stop != '"')
+                    ++stop;
+                f.append(run, static_cast<size_t>(stop - run));
+                pos_ += static_cast<size_t>(stop - run);
                 c = Get();
             }
         }

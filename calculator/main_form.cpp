@@ -7,10 +7,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
+#include "shell/accessible_label.h"
 #include "shell/app_values.h"
 #include "shell/artwork.h"
 #include "shell/controls.h"
@@ -40,22 +42,23 @@ struct ResultRow {
     const char *result;
     int captionWidth;
     int top;
+    const char *spokenName; // the caption as a screen reader tells the two positions apart
 };
 
 // Caption and result columns of the two position frames.
 constexpr int CaptionLeft = 120, ResultLeft = 1200, ResultWidth = 1215, RowHeight = 255;
 
 constexpr ResultRow StockRows[] = {
-    {"Label6", "Stock Cost", "StkCostCap", 975, 360},
-    {"Label7", "Commission", "StkComCap", 975, 720},
-    {"Label8", "Investment", "StkInvCap", 975, 1080},
-    {"Label9", "Return", "StkRetCap", 975, 1440},
+    {"Label6", "Stock Cost", "StkCostCap", 975, 360, "Stock Cost"},
+    {"Label7", "Commission", "StkComCap", 975, 720, "Stock Commission"},
+    {"Label8", "Investment", "StkInvCap", 975, 1080, "Stock Investment"},
+    {"Label9", "Return", "StkRetCap", 975, 1440, "Stock Return"},
 };
 constexpr ResultRow OptionRows[] = {
-    {"Label10", "Premiums", "OptPremCap", 975, 360},
-    {"Label11", "Commission", "OptComCap", 975, 720},
-    {"Label12", "Investment", "OptInvCap", 975, 1080},
-    {"Label13", "Return", "OptRetCap", 975, 1440},
+    {"Label10", "Premiums", "OptPremCap", 975, 360, "Option Premiums"},
+    {"Label11", "Commission", "OptComCap", 975, 720, "Option Commission"},
+    {"Label12", "Investment", "OptInvCap", 975, 1080, "Option Investment"},
+    {"Label13", "Return", "OptRetCap", 975, 1440, "Option Return"},
 };
 
 QString ToQ(const std::string &text)
@@ -71,6 +74,7 @@ std::string FromQ(const QString &text)
 void ShowValue(QLabel *label, Single value)
 {
     label->setText(ToQ(Format(value, MoneyPattern)));
+    NotifyAccessibleValue(label);
 }
 
 } // namespace
@@ -112,6 +116,7 @@ void MainForm::BuildControls()
     clock.text = Colour::Red;
     clock.align = Qt::AlignHCenter | Qt::AlignTop;
     lblTime = MakeLabel(client, "lblTime", QString(), {720, 1080, 4575, 255}, clock);
+    SetAccessibleCaption(lblTime, QStringLiteral("Date and time"));
 
     QGroupBox *frame1 = MakeFrame(client, "Frame1", QString(), {720, 1320, 4575, 1455}, Colour::Green);
     LabelStyle caption;
@@ -142,6 +147,7 @@ void MainForm::BuildControls()
             if (QByteArray(row.result) == "OptPremCap")
                 style.back = Colour::White;
             *results[i] = MakeLabel(frame, row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, style);
+            SetAccessibleCaption(*results[i], QString::fromLatin1(row.spokenName));
         }
     };
     buildPosition("Frame2", "Stock Position", 240, StockRows, {&StkCostCap, &StkComCap, &StkInvCap, &StkRetCap});
@@ -154,8 +160,11 @@ void MainForm::BuildControls()
     NumOptText->SetAcceptedKeys(DigitKeys);
     PremText->SetAcceptedKeys(PriceKeys);
     TextBox *chain[] = {CompNameText, NumShareText, StkPriceText, NumOptText, PremText};
+    // Each box is named after its caption for screen readers.
+    const char *boxNames[] = {"Company", "# Shares", "Price", "# Option Contracts", "Premium"};
     for (size_t i = 0; i < 5; ++i) {
         chain[i]->SetEnterTarget(chain[(i + 1) % 5]);
+        chain[i]->setAccessibleName(QString::fromLatin1(boxNames[i]));
         if (i > 0)
             setTabOrder(chain[i - 1], chain[i]);
     }
@@ -192,6 +201,12 @@ void MainForm::BuildMenus()
     AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
     IndexMenu->setObjectName(QStringLiteral("IndexMenu"));
     RegMenu->setObjectName(QStringLiteral("RegMenu"));
+
+    // Alt reaches the menus through the menu bar itself; F10 does the same,
+    // opening the first menu, as on the classic desktop.
+    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    menuKey->setObjectName(QStringLiteral("MenuKey"));
+    connect(menuKey, &QShortcut::activated, this, [this] { MenuBar()->setActiveAction(FileMenu->menuAction()); });
 }
 
 void MainForm::ConnectHandlers()

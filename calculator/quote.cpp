@@ -12,7 +12,8 @@ namespace zv {
 
 namespace {
 
-bool AllOf(std::string_view text, bool (*accepted)(char))
+template <class Accepted>
+bool AllOf(std::string_view text, Accepted accepted)
 {
     for (const char c : text) {
         if (!accepted(c))
@@ -38,16 +39,17 @@ bool IsPriceChar(char c)
 
 std::optional<QuoteError> CheckCount(const char *field, std::string_view text)
 {
-    if (!AllOf(text, IsDigitChar))
+    if (!AllOf(text, [](char c) { return IsDigitChar(c); }))
         return QuoteError{field, "only the digits 0-9 are accepted"};
-    if (std::isinf(ToSingle(Val(text))))
+    // Up to 38 digits stay below 10^38, within the single range.
+    if (text.size() > 38 && std::isinf(ToSingle(Val(text))))
         return QuoteError{field, "number too large"};
     return std::nullopt;
 }
 
 std::optional<QuoteError> ReadPrice(const char *field, std::string_view text, PriceReading &reading)
 {
-    if (!AllOf(text, IsPriceChar))
+    if (!AllOf(text, [](char c) { return IsPriceChar(c); }))
         return QuoteError{field, "only digits and \".\" are accepted (dollars.sixteenths)"};
     reading = ReadSixteenths(text);
     if (reading.refocus)
@@ -57,24 +59,11 @@ std::optional<QuoteError> ReadPrice(const char *field, std::string_view text, Pr
     return std::nullopt;
 }
 
-// The decimal digits of a whole number, without the detour through printf.
-void AppendDigits(std::string &out, unsigned long long whole)
-{
-    char digits[24];
-    int n = 0;
-    do {
-        digits[n++] = static_cast<char>('0' + whole % 10);
-        whole /= 10;
-    } while (whole != 0);
-    while (n > 0)
-        out += digits[--n];
-}
-
 } // namespace
 
 std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade)
 {
-    if (!AllOf(input.company, IsCompanyChar))
+    if (!AllOf(input.company, [](char c) { return IsCompanyChar(c); }))
         return QuoteError{"company", "only letters, blanks and \".\" are accepted"};
     if (auto error = CheckCount("shares", input.shares))
         return error;
@@ -94,7 +83,46 @@ std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSc
     return std::nullopt;
 }
 
-void AppendPlainMoney(std::string &out, Single value)
+namespace {
+
+// "00" to "99", for writing two digits at a time.
+constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                         "8081828384858687888990919293949596979899";
+
+int DigitCount(unsigned long long whole)
+{
+    int count = 1;
+    while (whole >= 100) {
+        whole /= 100;
+        count += 2;
+    }
+    return whole >= 10 ? count + 1 : count;
+}
+
+// Writes the decimal digits of a whole number ending just before end, and
+// returns where they begin; DigitCount says how many there are.
+char *DigitsBefore(char *end, unsigned long long whole)
+{
+    while (whole >= 100) {
+        const auto pair = static_cast<size_t>(whole % 100) * 2;
+        whole /= 100;
+        *--end = Pairs[pair + 1];
+        *--end = Pairs[pair];
+    }
+    if (whole >= 10) {
+        const auto pair = static_cast<size_t>(whole) * 2;
+        *--end = Pairs[pair + 1];
+        *--end = Pairs[pair];
+    } else {
+        *--end = static_cast<char>('0' + whole);
+    }
+    return end;
+}
+
+} // namespace
+
+char *WritePlainMoney(char *to, Single value)
 {
     // Hundredths of a float are exact in a double, so rounding them to the
     // nearest (ties to even) gives exactly what the display patterns give.
@@ -102,30 +130,43 @@ void AppendPlainMoney(std::string &out, Single value)
     if (std::isfinite(cents) && std::fabs(cents) < 9.0e15) {
         long long whole = static_cast<long long>(cents);
         if (whole < 0) {
-            out += '-';
+            *to++ = '-';
             whole = -whole;
         }
-        const int fraction = static_cast<int>(whole % 100);
-        AppendDigits(out, static_cast<unsigned long long>(whole / 100));
-        out += '.';
-        out += static_cast<char>('0' + fraction / 10);
-        out += static_cast<char>('0' + fraction % 10);
-        return;
+        const auto magnitude = static_cast<unsigned long long>(whole);
+        const unsigned long long dollars = magnitude / 100;
+        to += DigitCount(dollars);
+        DigitsBefore(to, dollars);
+        const auto pair = static_cast<size_t>(magnitude % 100) * 2;
+        *to++ = '.';
+        *to++ = Pairs[pair];
+        *to++ = Pairs[pair + 1];
+        return to;
     }
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 2);
-    out.append(buffer, written.ptr);
+    return std::to_chars(to, to + NumberRoom, static_cast<double>(value), std::chars_format::fixed, 2).ptr;
+}
+
+char *WriteWholeNumber(char *to, Single value)
+{
+    if (value >= 0 && value < 9.0e15f) {
+        const auto whole = static_cast<unsigned long long>(value);
+        to += DigitCount(whole);
+        DigitsBefore(to, whole);
+        return to;
+    }
+    return std::to_chars(to, to + NumberRoom, static_cast<double>(value), std::chars_format::fixed, 0).ptr;
+}
+
+void AppendPlainMoney(std::string &out, Single value)
+{
+    char text[NumberRoom];
+    out.append(text, static_cast<size_t>(WritePlainMoney(text, value) - text));
 }
 
 void AppendWholeNumber(std::string &out, Single value)
 {
-    if (value >= 0 && value < 9.0e15f) {
-        AppendDigits(out, static_cast<unsigned long long>(value));
-        return;
-    }
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 0);
-    out.append(buffer, written.ptr);
+    char text[NumberRoom];
+    out.append(text, static_cast<size_t>(WriteWholeNumber(text, value) - text));
 }
 
 } // namespace zv

@@ -34,4 +34,10 @@ void AppendPlainMoney(std::string &out, Single value);
 // A whole count as digits.
 void AppendWholeNumber(std::string &out, Single value);
 
+// The same two texts written at to, which has room for NumberRoom characters;
+// each returns the end of what it wrote.
+constexpr size_t NumberRoom = 64;
+char *WritePlainMoney(char *to, Single value);
+char *WriteWholeNumber(char *to, Single value);
+
 } // namespace zv

@@ -39,16 +39,16 @@ PriceReading ReadSixteenths(std::string_view text)
     double fraction = 0.0;
     const double n = Val(sixteenths);
     // Only a whole count of 1 to 15 selects a fraction; 2.3 or 0.5 select nothing.
-    for (int k = 1; k <= 15; ++k) {
-        if (n == k) {
-            fractionText = Fractions[static_cast<size_t>(k)];
-            fraction = FractionValue(k);
-        }
+    if (n >= 1 && n <= 15 && n == static_cast<int>(n)) {
+        const int k = static_cast<int>(n);
+        fractionText = Fractions[static_cast<size_t>(k)];
+        fraction = FractionValue(k);
     }
     if (n > 15)
         reading.refocus = true;
 
-    reading.boxText = std::string(whole) + std::string(fractionText);
+    reading.boxText.reserve(whole.size() + fractionText.size());
+    reading.boxText.append(whole).append(fractionText);
     reading.value = ToSingle(Val(whole) + fraction);
     return reading;
 }

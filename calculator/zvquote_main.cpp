@@ -70,35 +70,71 @@ int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule
     return 0;
 }
 
-void AppendCsvText(std::string &out, std::string_view text)
+// Writes a text as one CSV field, quoted when it has to be; at most twice its
+// length plus two characters.
+char *WriteCsvText(char *to, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-        out += text;
-        return;
+    bool plain = true;
+    for (const char c : text) {
+        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+            plain = false;
+            break;
+        }
     }
-    out += '"';
+    if (plain) {
+        std::memcpy(to, text.data(), text.size());
+        return to + text.size();
+    }
+    *to++ = '"';
     for (const char c : text) {
         if (c == '"')
-            out += '"';
-        out += c;
+            *to++ = '"';
+        *to++ = c;
     }
-    out += '"';
+    *to++ = '"';
+    return to;
 }
+
+// Output gathered in one buffer and written a megabyte at a time.
+class OutputBuffer {
+public:
+    OutputBuffer()
+        : buffer_(1 << 20)
+    {
+    }
+    ~OutputBuffer() { Flush(); }
+
+    // Room for need characters at the end; Commit(end) keeps what was written.
+    char *Room(size_t need)
+    {
+        if (buffer_.size() - used_ < need) {
+            Flush();
+            if (buffer_.size() < need)
+                buffer_.resize(need);
+        }
+        return buffer_.data() + used_;
+    }
+    void Commit(const char *end) { used_ = static_cast<size_t>(end - buffer_.data()); }
+    void Flush()
+    {
+        std::fwrite(buffer_.data(), 1, used_, stdout);
+        used_ = 0;
+    }
+
+private:
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+};
 
 int QuoteCsv(std::FILE *input, const char *name, const zv::CommissionSchedule &schedule)
 {
     zv::CsvReader reader(input);
     std::vector<std::string> fields;
-    std::string out;
-    out.reserve(1 << 20);
+    OutputBuffer out;
     int status = 0;
     bool header = false;
     zv::Trade trade;
 
-    auto flush = [&out] {
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        out.clear();
-    };
     auto bad = [&](long line, const std::string &what) {
         std::fprintf(stderr, "zvquote: %s: line %ld: %s\n", name, line, what.c_str());
         status = ExitBadInput;
@@ -125,7 +161,9 @@ int QuoteCsv(std::FILE *input, const char *name, const zv::CommissionSchedule &s
                 break;
             }
             header = true;
-            out += OutputHeader;
+            char *to = out.Room(OutputHeader.size());
+            std::memcpy(to, OutputHeader.data(), OutputHeader.size());
+            out.Commit(to + OutputHeader.size());
             continue;
         }
         if (fields.size() != 5) {
@@ -137,28 +175,29 @@ int QuoteCsv(std::FILE *input, const char *name, const zv::CommissionSchedule &s
             bad(reader.RecordLine(), error->field + ": " + error->message);
             continue;
         }
-        AppendCsvText(out, trade.CompName);
-        out += ',';
-        zv::AppendWholeNumber(out, trade.NumShares);
-        out += ',';
-        AppendCsvText(out, trade.StkPriceStr);
-        out += ',';
-        zv::AppendWholeNumber(out, trade.NumOpt);
-        out += ',';
-        AppendCsvText(out, trade.PremStr);
+        const size_t texts = trade.CompName.size() + trade.StkPriceStr.size() + trade.PremStr.size();
+        char *to = out.Room(2 * texts + 6 + 13 + 10 * zv::NumberRoom);
+        to = WriteCsvText(to, trade.CompName);
+        *to++ = ',';
+        to = zv::WriteWholeNumber(to, trade.NumShares);
+        *to++ = ',';
+        to = WriteCsvText(to, trade.StkPriceStr);
+        *to++ = ',';
+        to = zv::WriteWholeNumber(to, trade.NumOpt);
+        *to++ = ',';
+        to = WriteCsvText(to, trade.PremStr);
         for (const zv::Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
                                        trade.OptCom, trade.OptInv, trade.OptRet}) {
-            out += ',';
-            zv::AppendPlainMoney(out, value);
+            *to++ = ',';
+            to = zv::WritePlainMoney(to, value);
         }
-        out += '\n';
-        if (out.size() > (1 << 20) - 512)
-            flush();
+        *to++ = '\n';
+        out.Commit(to);
     }
     if (!header && status == 0) {
         bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
     }
-    flush();
+    out.Flush();
     std::fflush(stdout);
     return status;
 }

@@ -1,6 +1,6 @@
 #include "platform/print_job_status.h"
 
-#include <cups/cups.h>
+#include "platform/cups_library.h"
 
 namespace zv {
 
@@ -8,7 +8,10 @@ bool LastPrintJobAccepted()
 {
     // The client library keeps the status of its last request per thread;
     // anything above the "successful" range means the job was not queued.
-    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    // Qt's print support has loaded the library by now, and opening it again
+    // gives the same instance, so this is the status of the job just sent.
+    const CupsLibrary *cups = Cups();
+    return !cups || cups->LastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 } // namespace zv

@@ -3,8 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <cups/cups.h>
-
+#include "platform/cups_library.h"
 #include "platform/printer_settings.h"
 
 namespace zv {
@@ -19,9 +18,9 @@ struct Destination {
     std::string device, driver, port;
 };
 
-std::string Option(const cups_dest_t *dest, const char *name)
+std::string Option(const CupsLibrary &cups, const cups_dest_t *dest, const char *name)
 {
-    const char *value = cupsGetOption(name, dest->num_options, dest->options);
+    const char *value = cups.GetOption(name, dest->num_options, dest->options);
     return value ? std::string(value) : std::string();
 }
 
@@ -38,24 +37,25 @@ std::string Option(const cups_dest_t *dest, const char *name)
 //   so a comma in it does no harm.
 bool LookUp(const QString &name, Destination &out)
 {
-    if (name.isEmpty())
+    const CupsLibrary *cups = Cups();
+    if (name.isEmpty() || !cups)
         return false;
     const QByteArray full = name.toLocal8Bit();
     const int slash = full.indexOf('/');
     const QByteArray queue = slash < 0 ? full : full.left(slash);
     const QByteArray instance = slash < 0 ? QByteArray() : full.mid(slash + 1);
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
+    cups_dest_t *dest = cups->GetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
                                          instance.isEmpty() ? nullptr : instance.constData());
     if (!dest)
         return false;
     out.device = full.toStdString();
-    out.driver = Option(dest, "printer-make-and-model");
+    out.driver = Option(*cups, dest, "printer-make-and-model");
     if (const size_t comma = out.driver.find(','); comma != std::string::npos)
         out.driver.resize(comma);
-    out.port = Option(dest, "device-uri");
+    out.port = Option(*cups, dest, "device-uri");
     if (out.port.empty())
-        out.port = Option(dest, "printer-uri-supported");
-    cupsFreeDests(1, dest);
+        out.port = Option(*cups, dest, "printer-uri-supported");
+    cups->FreeDests(1, dest);
     return true;
 }
 

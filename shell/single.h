@@ -12,6 +12,8 @@ using Single = float;
 
 inline Single ToSingle(double value)
 {
+    if (std::fabs(value) <= static_cast<double>(FLT_MAX))
+        return static_cast<Single>(value); // the usual case, in range: one test
     if (std::isnan(value))
         return NAN;
     if (value > static_cast<double>(FLT_MAX) || value < -static_cast<double>(FLT_MAX)) {

@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "shell/artwork.h"
+#include "shell/mapped_report.h"
 #include "shell/message_box.h"
 #include "shell/shell_commands.h"
 
@@ -21,6 +22,7 @@ void InitialiseApplication()
 
 void Startup::Start()
 {
+    MappedReport::InstallIfAsked();
     MainForm *form = mainForm_.Load();
     connect(form, &MainForm::ShutDownRequested, this, &Startup::ShutDown, Qt::QueuedConnection);
     connect(&termination_, &TerminationSignal::Received, this, &Startup::ShutDown, Qt::UniqueConnection);

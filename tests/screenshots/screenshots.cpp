@@ -1,16 +1,31 @@
 // Renders the program's windows to PNG files offscreen, for the README and
 // for checking each window against its layout:
 //   zvscreenshots OUTPUT_DIR
+// The main window with a sample trade calculated, the schedule editor, the
+// account window (from a sample settings file in a private directory), the
+// about box, the order form, the help index, and the two printed pages (the
+// calculation printout and the order copy) as the printer draws them.
+// Run with QT_SCALE_FACTOR=2 for the windows on a high-density screen.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
+#include "printing/printout_form.h"
+#include "schedule/configure_form.h"
 #include "shell/credit_form.h"
+#include "shell/order_form.h"
+#include "shell/page_painter.h"
+#include "shell/reg_form.h"
 #include "shell/startup.h"
 #include "shell/text_box.h"
 
@@ -19,9 +34,26 @@ namespace {
 void Save(QWidget *window, const QDir &dir, const QString &name)
 {
     window->show();
-    QTest::qWaitForWindowExposed(window);
+    if (!QTest::qWaitForWindowExposed(window))
+        qWarning("%s was not exposed", qPrintable(name));
     QApplication::processEvents();
     window->grab().save(dir.filePath(name + ".png"));
+}
+
+// A printed window as its page shows it: the client area drawn control by
+// control, at 96 dots to the inch, on white paper.
+void SavePage(zv::Form *form, const QDir &dir, const QString &name)
+{
+    const QWidget *client = form->Client();
+    const double dpi = 96;
+    const QSize size(qRound(client->width() * dpi / client->logicalDpiX()),
+                     qRound(client->height() * dpi / client->logicalDpiY()));
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    zv::PaintClient(painter, client, dpi, dpi);
+    painter.end();
+    page.save(dir.filePath(name + ".png"));
 }
 
 void TypeAndLeave(zv::TextBox *box, const QString &text)
@@ -31,12 +63,25 @@ void TypeAndLeave(zv::TextBox *box, const QString &text)
     QTest::keyClick(box, Qt::Key_Tab);
 }
 
+// The account card of a sample customer, in the settings file of a private
+// directory, so that no user's own settings are read or written.
+void WriteSampleSettings(const QTemporaryDir &home)
+{
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    QDir(home.path()).mkpath(QStringLiteral("zvcalc"));
+    QFile ini(home.filePath(QStringLiteral("zvcalc/ZV.INI")));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("[Schedule]\r\nCusName=Pat Jones\r\nAccNum=123-45678\r\nZVPhone=1-800-555-0100\r\nComPort=Com2\r\n");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    WriteSampleSettings(home);
     QApplication app(argc, argv);
     zv::InitialiseApplication();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
@@ -45,9 +90,11 @@ int main(int argc, char **argv)
     auto *main = new zv::MainForm();
     main->OnLoad();
     main->show();
-    QTest::qWaitForWindowExposed(main);
+    if (!QTest::qWaitForWindowExposed(main))
+        qWarning("the main window was not exposed");
     QApplication::setActiveWindow(main);
-    QTest::qWaitForWindowActive(main);
+    if (!QTest::qWaitForWindowActive(main))
+        qWarning("the main window did not become active");
     QTest::keyClicks(main->CompNameText, QStringLiteral("Acme Widgets"));
     TypeAndLeave(main->NumShareText, QStringLiteral("400"));
     TypeAndLeave(main->StkPriceText, QStringLiteral("25.8"));
@@ -56,14 +103,40 @@ int main(int argc, char **argv)
     main->lblTime->setText(zv::MainForm::ClockText(QDateTime(QDate(2025, 1, 3), QTime(9, 7))));
     Save(main, dir, QStringLiteral("main-window"));
 
+    auto *configure = new zv::Configure();
+    configure->OnLoad();
+    Save(configure, dir, QStringLiteral("schedule-editor"));
+    configure->Unload();
+
+    auto *account = new zv::ZVAcc();
+    account->OnLoad();
+    Save(account, dir, QStringLiteral("account-window"));
+    account->Unload();
+
     auto *credit = new zv::Credit();
     credit->OnLoad();
     Save(credit, dir, QStringLiteral("about-box"));
     credit->Unload();
 
+    auto *order = new zv::OrderForm();
+    order->OnLoad();
+    Save(order, dir, QStringLiteral("order-form"));
+    order->Unload();
+
+    // The pages: the printout copies the trade calculated above.
+    auto *printout = new zv::PrintOut();
+    printout->OnLoad();
+    SavePage(printout, dir, QStringLiteral("printout-page"));
+    printout->Unload();
+    auto *copy = new zv::RegForm();
+    copy->OnLoad();
+    SavePage(copy, dir, QStringLiteral("order-copy-page"));
+    copy->Unload();
+
     zv::WinHelp(main, QStringLiteral("ZVHELP.HLP"), zv::HelpIndex, 0);
     if (zv::HelpWindow *help = zv::OpenHelpWindow())
         Save(help, dir, QStringLiteral("help-index"));
     zv::WinHelp(main, QStringLiteral("ZVHELP.HLP"), zv::HelpQuit, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

@@ -1,0 +1,36 @@
+#include "platform/cups_library.h"
+
+#include <dlfcn.h>
+
+namespace zv {
+
+namespace {
+
+template <class Function>
+bool Resolve(void *library, const char *name, Function &function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+} // namespace
+
+const CupsLibrary *Cups()
+{
+    static const CupsLibrary *const cups = []() -> const CupsLibrary * {
+        // Kept open for the rest of the run, as a linked library would be.
+        void *library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static CupsLibrary functions;
+        if (!Resolve(library, "cupsGetNamedDest", functions.GetNamedDest)
+            || !Resolve(library, "cupsGetOption", functions.GetOption)
+            || !Resolve(library, "cupsFreeDests", functions.FreeDests)
+            || !Resolve(library, "cupsLastError", functions.LastError))
+            return nullptr;
+        return &functions;
+    }();
+    return cups;
+}
+
+} // namespace zv

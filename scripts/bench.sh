@@ -1,0 +1,100 @@
+#!/bin/bash
+# Builds the benchmarks and prints every figure of the program's speed and
+# footprint:
+#   1. start-up: zvcalc against a bare window of the same widgets (zvfloor),
+#      on a private X server, alternating runs: median time to the first
+#      mapped window and median peak resident memory, and their ratios;
+#   2. the commission rules and a whole trade calculation (Google Benchmark);
+#   3. responsiveness: leaving a numeric box until the eight results show
+#      (real widgets, offscreen);
+#   4. batch: zvquote --csv on one million generated trades, rows a second
+#      and peak memory against ten thousand rows.
+# Usage: scripts/bench.sh [RUNS]   (start-up runs of each program, default 15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs="${1:-15}"
+build=build-bench
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZV_BENCH=ON >/dev/null
+cmake --build "$build" -j"$(nproc)" >/dev/null
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+echo "== Start-up and memory against the toolkit's floor ($runs runs each, alternating)"
+# A private X server on a display it picks itself, with no TCP listener.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$work/display")"
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+# A settings file for the program to read, as a user's would be.
+zvcalc_settings="$XDG_CONFIG_HOME/zvcalc/ZV.INI"
+mkdir -p "$(dirname "$zvcalc_settings")"
+printf '[Schedule]\r\nCusName=Pat Jones\r\nAccNum=123-45678\r\nZVPhone=555-0100\r\nComPort=Com2\r\n' >"$zvcalc_settings"
+for n in $(seq 48); do printf 'Value%d=%s\r\n' "$n" "$n" >>"$zvcalc_settings"; done
+
+probe="$build/bench/zvstartprobe"
+# One unmeasured start of each, so both find the libraries and fonts in the cache.
+"$probe" "$build/zvcalc" >/dev/null
+"$probe" "$build/bench/zvfloor" >/dev/null
+for _ in $(seq "$runs"); do
+  "$probe" "$build/zvcalc" >>"$work/zvcalc.txt"
+  "$probe" "$build/bench/zvfloor" >>"$work/floor.txt"
+done
+calc_ms=$(cut -d' ' -f1 "$work/zvcalc.txt" | median)
+floor_ms=$(cut -d' ' -f1 "$work/floor.txt" | median)
+calc_kb=$(cut -d' ' -f2 "$work/zvcalc.txt" | median)
+floor_kb=$(cut -d' ' -f2 "$work/floor.txt" | median)
+awk -v cm="$calc_ms" -v fm="$floor_ms" -v ck="$calc_kb" -v fk="$floor_kb" 'BEGIN {
+  printf "zvcalc  %7.1f ms to mapped  %7d kB peak\n", cm, ck
+  printf "floor   %7.1f ms to mapped  %7d kB peak\n", fm, fk
+  printf "ratio   %7.2f x time (goal 1.15)  %5.2f x memory (goal 1.20)\n", cm / fm, ck / fk
+}'
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$xvfb_pid" 2>/dev/null || true
+xvfb_pid=""
+
+echo
+echo "== Commission rules and a whole trade (goal 50 M trades/s)"
+"$build/bench/zvbench_rules" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null \
+  | grep -E '_median|^Benchmark'
+
+echo
+echo "== Responsiveness: leaving a box until all eight results show (goal < 1 ms)"
+QT_QPA_PLATFORM=offscreen "$build/bench/zvbench_focus" --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark'
+
+echo
+echo "== Batch: zvquote --csv (goal 2 M rows/s, memory flat)"
+"$build/bench/zvgentrades" 1000000 >"$work/trades-1m.csv"
+"$build/bench/zvgentrades" 10000 >"$work/trades-10k.csv"
+batch() { # FILE -> "seconds peak_kB"
+  local start end
+  start=$(date +%s%N)
+  /usr/bin/time -f '%M' -o "$work/time.txt" "$build/zvquote" --defaults --csv "$1" >/dev/null
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000 ))e-6 $(cat "$work/time.txt")"
+}
+batch "$work/trades-1m.csv" >/dev/null # warm the page cache
+best=""
+for _ in 1 2 3; do # the best of three, the others being disturbed by whatever else runs
+  read -r secs big_kb < <(batch "$work/trades-1m.csv")
+  if [ -z "$best" ] || awk -v a="$secs" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$secs; fi
+done
+read -r _ small_kb < <(batch "$work/trades-10k.csv")
+awk -v s="$best" -v b="$big_kb" -v k="$small_kb" 'BEGIN {
+  printf "1,000,000 rows in %.3f s (best of 3): %.2f M rows/s\n", s, (s > 0 ? 1 / s : 0)
+  printf "peak memory %d kB for 1M rows, %d kB for 10k rows (%.2f x)\n", b, k, b / k
+}'

@@ -1,0 +1,155 @@
+// What a screen reader and a keyboard user get from the main window: every
+// box and result label named after its caption, the figures as values, and
+// the menus reachable with F10 and Alt.
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "account/zvacc_form.h"
+#include "calculator/main_form.h"
+#include "schedule/configure_form.h"
+#include "shell/order_form.h"
+#include "shell/text_box.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+using test::ClickInto;
+using test::Key;
+using test::Type;
+
+class AccessibilityTest : public test::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        form_ = new MainForm();
+        form_->OnLoad();
+        test::ShowAndActivate(form_);
+    }
+
+    void Enter(TextBox *box, const QString &text)
+    {
+        ClickInto(box);
+        Type(box, text);
+        Key(box, Qt::Key_Tab);
+    }
+
+    static QString Spoken(QWidget *widget, QAccessible::Text what)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        return iface ? iface->text(what) : QStringLiteral("<no interface>");
+    }
+
+    MainForm *form_ = nullptr;
+};
+
+TEST_F(AccessibilityTest, BoxesAndResultsAreNamedAndCarryTheirFigures)
+{
+    Enter(form_->NumShareText, "400");
+    Enter(form_->StkPriceText, "25.8");
+    Enter(form_->NumOptText, "10");
+    Enter(form_->PremText, "2.8");
+
+    const struct {
+        QWidget *widget;
+        const char *name;
+        const char *value; // blanks around it aside; nullptr: the label's own text, not empty
+    } rows[] = {
+        {form_->CompNameText, "Company", ""},
+        {form_->NumShareText, "# Shares", "400"},
+        {form_->StkPriceText, "Price", "25 1/2"},
+        {form_->NumOptText, "# Option Contracts", "10"},
+        {form_->PremText, "Premium", "2 1/2"},
+        {form_->StkCostCap, "Stock Cost", "10,200.00"},
+        {form_->StkComCap, "Stock Commission", nullptr},
+        {form_->StkInvCap, "Stock Investment", nullptr},
+        {form_->StkRetCap, "Stock Return", nullptr},
+        {form_->OptPremCap, "Option Premiums", "2,500.00"},
+        {form_->OptComCap, "Option Commission", nullptr},
+        {form_->OptInvCap, "Option Investment", nullptr},
+        {form_->OptRetCap, "Option Return", nullptr},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Spoken(row.widget, QAccessible::Name), QString::fromLatin1(row.name));
+        const QString value = Spoken(row.widget, QAccessible::Value);
+        if (row.value) {
+            EXPECT_EQ(value.trimmed(), QString::fromLatin1(row.value));
+        } else {
+            auto *label = qobject_cast<QLabel *>(row.widget);
+            ASSERT_NE(label, nullptr);
+            EXPECT_FALSE(value.isEmpty());
+            EXPECT_EQ(value, label->text());
+        }
+    }
+    // The caption labels themselves still read as their captions.
+    auto *caption = form_->findChild<QLabel *>(QStringLiteral("Label6"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(Spoken(caption, QAccessible::Name), "Stock Cost");
+}
+
+TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
+{
+    QMenuBar *bar = form_->MenuBar();
+    QStringList captions;
+    for (QAction *action : bar->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"File", "Account", "Help"}));
+
+    ClickInto(form_->NumShareText);
+    Key(form_->NumShareText, Qt::Key_F10);
+    ASSERT_TRUE(test::WaitFor([&] { return form_->FileMenu->isVisible(); }));
+    EXPECT_EQ(bar->activeAction(), form_->FileMenu->menuAction());
+    // Arrows move along the bar as with any menu; Esc leaves it.
+    Key(form_->FileMenu, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), form_->AccMenu);
+    // (The bar takes the keyboard while it is active; the offscreen platform
+    // cannot grab it, so the key goes to the bar directly.)
+    Key(bar, Qt::Key_Escape);
+    ASSERT_TRUE(test::WaitFor([&] { return !form_->FileMenu->isVisible() && !bar->activeAction(); }));
+
+    // Alt pressed and released alone puts the menu bar in keyboard mode.
+    QTest::keyPress(form_->NumShareText, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(form_->NumShareText, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(bar->activeAction(), form_->FileMenu->menuAction());
+    Key(bar, Qt::Key_Down);
+    EXPECT_TRUE(test::WaitFor([&] { return form_->FileMenu->isVisible(); }));
+    EXPECT_EQ(form_->FileMenu->title(), "File");
+}
+
+// The other windows' boxes are named too, each differently within its window,
+// so that a screen reader can tell every field apart.
+TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
+{
+    auto *configure = new Configure();
+    configure->OnLoad();
+    auto *account = new ZVAcc();
+    account->OnLoad();
+    auto *order = new OrderForm();
+    order->OnLoad();
+    const struct {
+        Form *window;
+        int boxes;
+    } windows[] = {{form_, 5}, {configure, 48}, {account, 3}, {order, 10}};
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.window->objectName().toStdString());
+        const QList<TextBox *> boxes = w.window->findChildren<TextBox *>();
+        EXPECT_EQ(boxes.size(), w.boxes);
+        QStringList names;
+        for (TextBox *box : boxes) {
+            const QString name = Spoken(box, QAccessible::Name);
+            EXPECT_FALSE(name.trimmed().isEmpty()) << box->objectName().toStdString();
+            names << name;
+        }
+        names.removeDuplicates();
+        EXPECT_EQ(names.size(), boxes.size()) << names.join(" | ").toStdString();
+    }
+}
+
+} // namespace
+} // namespace zv
