@@ -88,9 +88,27 @@ void OptionRule(benchmark::State &state)
 }
 BENCHMARK(OptionRule);
 
-// What leaving a box runs, less the widgets: read the two counts from their
-// texts, both costs, both rules, investments and returns.
+// The arithmetic of a whole trade: both costs, both rules, investments and
+// returns, from counts and prices already read.
 void WholeTrade(benchmark::State &state)
+{
+    const zv::CommissionSchedule schedule = DefaultSchedule();
+    std::vector<zv::Trade> trades = PreparedTrades();
+    size_t i = 0;
+    for (auto _ : state) {
+        zv::Trade &trade = trades[i];
+        zv::CalculateResults(trade, schedule);
+        benchmark::DoNotOptimize(trade.OptRet);
+        benchmark::DoNotOptimize(trade.StkRet);
+        i = (i + 1) & (TradeCount - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(WholeTrade);
+
+// What leaving a box runs, less the widgets: the company copied, the two
+// counts read from their texts, and the whole trade's arithmetic.
+void WholeTradeFromText(benchmark::State &state)
 {
     const zv::CommissionSchedule schedule = DefaultSchedule();
     const std::vector<TradeText> &trades = Trades();
@@ -107,7 +125,7 @@ void WholeTrade(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(WholeTrade);
+BENCHMARK(WholeTradeFromText);
 
 } // namespace
 

@@ -10,8 +10,13 @@ void CalculateFigures(Trade &t, const CommissionSchedule &schedule, std::string_
 {
     t.CompName.assign(compName.data(), compName.size());
     t.NumShares = ToSingle(Val(numSharesText));
-    t.StkCost = ToSingle(static_cast<double>(t.NumShares) * t.StkPrice);
     t.NumOpt = ToSingle(Val(numOptText));
+    CalculateResults(t, schedule);
+}
+
+void CalculateResults(Trade &t, const CommissionSchedule &schedule)
+{
+    t.StkCost = ToSingle(static_cast<double>(t.NumShares) * t.StkPrice);
     t.OptPrem = ToSingle(static_cast<double>(t.NumOpt) * 100.0 * t.Prem);
     t.StkCom = StockCommission(t, schedule);
     t.OptCom = OptionCommission(t, schedule);

@@ -7,6 +7,10 @@
 
 namespace zv {
 
+// The arithmetic of a trade whose counts, price and premium are read: both
+// costs, both commissions, investments and returns.
+void CalculateResults(Trade &trade, const CommissionSchedule &schedule);
+
 // Takes the company and the two count texts as the boxes hold them, uses the
 // price and premium last read into the trade, and fills in every result.
 void CalculateFigures(Trade &trade, const CommissionSchedule &schedule, std::string_view compName,
