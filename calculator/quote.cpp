@@ -126,8 +126,13 @@ char *WritePlainMoney(char *to, Single value)
 {
     // Hundredths of a float are exact in a double, so rounding them to the
     // nearest (ties to even) gives exactly what the display patterns give.
-    const double cents = std::nearbyint(static_cast<double>(value) * 100.0);
-    if (std::isfinite(cents) && std::fabs(cents) < 9.0e15) {
+    // Below 2^52, adding and taking away 2^52 rounds a double to a whole
+    // number in the current (nearest, ties to even) mode, without a call.
+    constexpr double Shift = 4503599627370496.0; // 2^52
+    const double hundredths = static_cast<double>(value) * 100.0;
+    if (std::fabs(hundredths) < Shift) {
+        const double shift = std::copysign(Shift, hundredths);
+        const double cents = (hundredths + shift) - shift;
         long long whole = static_cast<long long>(cents);
         if (whole < 0) {
             *to++ = '-';
