@@ -262,8 +262,9 @@ namespace {
 // true when the box held more than 15 sixteenths.
 bool ReadDollarsAndSixteenths(TextBox *box, std::string &text, Single &value)
 {
-    const PriceReading reading = ReadSixteenths(FromQ(box->text()));
-    box->setText(ToQ(reading.boxText));
+    const std::string typed = FromQ(box->text());
+    const PriceReading reading = ReadSixteenths(typed);
+    box->setText(ToQ(reading.BoxText()));
     text = FromQ(box->text());
     value = reading.value;
     return reading.refocus;

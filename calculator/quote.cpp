@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
@@ -75,9 +76,9 @@ std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSc
     if (auto error = ReadPrice("premium", input.premium, premium))
         return error;
 
-    trade.StkPriceStr = std::move(price.boxText);
+    trade.StkPriceStr.assign(price.whole).append(price.fraction);
     trade.StkPrice = price.value;
-    trade.PremStr = std::move(premium.boxText);
+    trade.PremStr.assign(premium.whole).append(premium.fraction);
     trade.Prem = premium.value;
     CalculateFigures(trade, schedule, input.company, input.shares, input.contracts);
     return std::nullopt;
@@ -138,15 +139,20 @@ char *WritePlainMoney(char *to, Single value)
             *to++ = '-';
             whole = -whole;
         }
-        const auto magnitude = static_cast<unsigned long long>(whole);
-        const unsigned long long dollars = magnitude / 100;
-        to += DigitCount(dollars);
-        DigitsBefore(to, dollars);
-        const auto pair = static_cast<size_t>(magnitude % 100) * 2;
-        *to++ = '.';
-        *to++ = Pairs[pair];
-        *to++ = Pairs[pair + 1];
-        return to;
+        // Digits from the last one back, two at a time, then copied out once.
+        auto magnitude = static_cast<unsigned long long>(whole);
+        char digits[24];
+        char *const end = digits + sizeof digits;
+        char *first = end;
+        const auto cent = static_cast<size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--first = Pairs[cent + 1];
+        *--first = Pairs[cent];
+        *--first = '.';
+        first = DigitsBefore(first, magnitude);
+        const auto length = static_cast<size_t>(end - first);
+        std::memcpy(to, first, length);
+        return to + length;
     }
     return std::to_chars(to, to + NumberRoom, static_cast<double>(value), std::chars_format::fixed, 2).ptr;
 }

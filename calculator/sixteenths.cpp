@@ -47,8 +47,8 @@ PriceReading ReadSixteenths(std::string_view text)
     if (n > 15)
         reading.refocus = true;
 
-    reading.boxText.reserve(whole.size() + fractionText.size());
-    reading.boxText.append(whole).append(fractionText);
+    reading.whole = whole;
+    reading.fraction = fractionText;
     reading.value = ToSingle(Val(whole) + fraction);
     return reading;
 }

@@ -158,7 +158,7 @@ TEST_P(SixteenthsTest, RewritesDollarsAndSixteenths)
 {
     const PriceCase &c = GetParam();
     const PriceReading reading = ReadSixteenths(c.typed);
-    EXPECT_EQ(reading.boxText, c.shown) << '"' << c.typed << '"';
+    EXPECT_EQ(reading.BoxText(), c.shown) << '"' << c.typed << '"';
     EXPECT_FLOAT_EQ(reading.value, ToSingle(c.value)) << '"' << c.typed << '"';
     EXPECT_EQ(reading.refocus, c.refocus) << '"' << c.typed << '"';
 }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const size_t dot = text.find('.');
     const std::string_view whole = text.substr(0, dot);
     const std::string_view sixteenths = dot == std::string_view::npos ? std::string_view() : text.substr(dot + 1);
-    const std::string &box = reading.boxText;
+    const std::string box = reading.BoxText();
     ZV_FUZZ_CHECK(box.size() >= whole.size() && std::string_view(box).substr(0, whole.size()) == whole,
                   "box text does not begin with the whole-dollar text");
 
