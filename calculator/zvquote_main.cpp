@@ -129,7 +129,7 @@ private:
 int QuoteCsv(std::FILE *input, const char *name, const zv::CommissionSchedule &schedule)
 {
     zv::CsvReader reader(input);
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     OutputBuffer out;
     int status = 0;
     bool header = false;
@@ -155,7 +155,7 @@ int QuoteCsv(std::FILE *input, const char *name, const zv::CommissionSchedule &s
         if (!header) {
             std::string joined;
             for (size_t i = 0; i < fields.size(); ++i)
-                joined += (i ? "," : "") + fields[i];
+                joined.append(i ? "," : "").append(fields[i]);
             if (joined != InputHeader) {
                 bad(reader.RecordLine(), "the first line must be the header \"" + std::string(InputHeader) + "\"");
                 break;
