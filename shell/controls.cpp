@@ -61,6 +61,11 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, con
     SetTextColour(label, style.text);
     SetBackColour(label, style.back);
     PlaceControl(label, rect);
+    // A caption never loses the lower part of its letters: a label laid out
+    // lower than one line of its font is given that line's height on screen.
+    const int lineHeight = label->fontMetrics().height();
+    if (!caption.isEmpty() && label->height() < lineHeight)
+        label->resize(label->width(), lineHeight);
     return label;
 }
 
