@@ -12,6 +12,7 @@
 #include "shell/controls.h"
 #include "shell/look.h"
 #include "shell/text_box.h"
+#include "shell/text_conversion.h"
 
 namespace zv {
 
@@ -47,10 +48,6 @@ const KeySet NameKeys{{32, 90}, {97, 122}};
 const KeySet AccountKeys{{45, 57}};
 const KeySet PhoneKeys{{40, 41}, {45, 45}, {48, 57}};
 
-QString ToQ(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

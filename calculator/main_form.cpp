@@ -19,6 +19,7 @@
 #include "shell/display_format.h"
 #include "shell/shell_commands.h"
 #include "shell/text_box.h"
+#include "shell/text_conversion.h"
 
 namespace zv {
 
@@ -61,15 +62,7 @@ constexpr ResultRow OptionRows[] = {
     {"Label13", "Return", "OptRetCap", 975, 1440, "Option Return"},
 };
 
-QString ToQ(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
-std::string FromQ(const QString &text)
-{
-    return text.toStdString();
-}
 
 void ShowValue(QLabel *label, Single value)
 {

@@ -6,14 +6,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace zv {
+#include "shell/text_conversion.h"
 
-namespace {
-QString ToQ(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
-} // namespace
+namespace zv {
 
 HelpWindow::HelpWindow()
     : QWidget(nullptr, Qt::Window)

@@ -8,6 +8,7 @@
 #include "shell/controls.h"
 #include "shell/display_format.h"
 #include "shell/text_box.h"
+#include "shell/text_conversion.h"
 
 namespace zv {
 
@@ -59,10 +60,6 @@ constexpr ValueRow OptionRows[] = {
 // The system's default colours: black on the window background.
 const QColor Paper = Colour::White;
 
-QString ToQ(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "shell/display_format.h"
 #include "shell/text_box.h"
 #include "shell/val.h"
+#include "shell/text_conversion.h"
 
 namespace zv {
 
@@ -169,10 +170,6 @@ int EnterTarget(int n)
     }
 }
 
-QString ToQ(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-}
 
 } // namespace
 

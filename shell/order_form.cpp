@@ -9,6 +9,7 @@
 #include "shell/print_image.h"
 #include "shell/reg_form.h"
 #include "shell/text_box.h"
+#include "shell/text_conversion.h"
 
 namespace zv {
 
@@ -39,10 +40,6 @@ const FieldRole FieldRoles[OrderFieldCount] = {
     {&OrderForm::OSite, &DigitKeys, &OrderRecord::OrdSite},
 };
 
-QString ToQ(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "shell/controls.h"
 #include "shell/order_layout.h"
 #include "shell/text_box.h"
+#include "shell/text_conversion.h"
 
 namespace zv {
 
@@ -26,10 +27,6 @@ const PageField PageFields[OrderFieldCount] = {
     {&RegForm::RNum, &OrderRecord::OrdNum},     {&RegForm::RSite, &OrderRecord::OrdSite},
 };
 
-QString ToQ(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 } // namespace
 
