@@ -13,7 +13,7 @@
 #include "schedule/configure_form.h"
 #include "shell/order_form.h"
 #include "shell/text_box.h"
-#include "tests/support/gui_test.h"
+#include "tests/support/main_window_test.h"
 
 namespace zv {
 namespace {
@@ -22,30 +22,13 @@ using test::ClickInto;
 using test::Key;
 using test::Type;
 
-class AccessibilityTest : public test::GuiTest {
+class AccessibilityTest : public test::MainWindowTest {
 protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        form_ = new MainForm();
-        form_->OnLoad();
-        test::ShowAndActivate(form_);
-    }
-
-    void Enter(TextBox *box, const QString &text)
-    {
-        ClickInto(box);
-        Type(box, text);
-        Key(box, Qt::Key_Tab);
-    }
-
     static QString Spoken(QWidget *widget, QAccessible::Text what)
     {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
         return iface ? iface->text(what) : QStringLiteral("<no interface>");
     }
-
-    MainForm *form_ = nullptr;
 };
 
 TEST_F(AccessibilityTest, BoxesAndResultsAreNamedAndCarryTheirFigures)

@@ -13,7 +13,7 @@
 #include "platform/beep.h"
 #include "shell/app_values.h"
 #include "shell/text_box.h"
-#include "tests/support/gui_test.h"
+#include "tests/support/main_window_test.h"
 
 namespace zv {
 namespace {
@@ -22,44 +22,7 @@ using test::ClickInto;
 using test::Key;
 using test::Type;
 
-class MainFormTest : public test::GuiTest {
-protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        form_ = new MainForm();
-        form_->OnLoad();
-        test::ShowAndActivate(form_);
-    }
-
-    // Enters the box with a click, types, and leaves it with Tab.
-    void Enter(TextBox *box, const QString &text)
-    {
-        ClickInto(box);
-        ASSERT_TRUE(box->hasFocus());
-        Type(box, text);
-        Key(box, Qt::Key_Tab);
-    }
-
-    void EnterTrade(const QString &shares, const QString &price, const QString &contracts, const QString &premium)
-    {
-        Enter(form_->NumShareText, shares);
-        Enter(form_->StkPriceText, price);
-        Enter(form_->NumOptText, contracts);
-        Enter(form_->PremText, premium);
-    }
-
-    QStringList Results() const
-    {
-        QStringList texts;
-        for (QLabel *label : {form_->StkCostCap, form_->StkComCap, form_->StkInvCap, form_->StkRetCap,
-                              form_->OptPremCap, form_->OptComCap, form_->OptInvCap, form_->OptRetCap})
-            texts << label->text();
-        return texts;
-    }
-
-    MainForm *form_ = nullptr;
-};
+using MainFormTest = test::MainWindowTest;
 
 TEST_F(MainFormTest, StartsEmptyAndFirstCalculationWithoutPriceIsAllZero)
 {

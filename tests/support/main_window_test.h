@@ -1,0 +1,54 @@
+#pragma once
+// The fixture of tests that drive the main window: a loaded, shown and
+// active MainForm, and trade entry as a user does it (a click into a box,
+// typing, Tab out of it).
+#include <QLabel>
+#include <QStringList>
+
+#include "calculator/main_form.h"
+#include "shell/text_box.h"
+#include "tests/support/gui_test.h"
+
+namespace zv::test {
+
+class MainWindowTest : public GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        form_ = new MainForm();
+        form_->OnLoad();
+        ShowAndActivate(form_);
+    }
+
+    // Enters the box with a click, types, and leaves it with Tab.
+    void Enter(TextBox *box, const QString &text)
+    {
+        ClickInto(box);
+        ASSERT_TRUE(box->hasFocus());
+        Type(box, text);
+        Key(box, Qt::Key_Tab);
+    }
+
+    void EnterTrade(const QString &shares, const QString &price, const QString &contracts, const QString &premium)
+    {
+        Enter(form_->NumShareText, shares);
+        Enter(form_->StkPriceText, price);
+        Enter(form_->NumOptText, contracts);
+        Enter(form_->PremText, premium);
+    }
+
+    // The eight result labels' texts, stock position first.
+    QStringList Results() const
+    {
+        QStringList texts;
+        for (QLabel *label : {form_->StkCostCap, form_->StkComCap, form_->StkInvCap, form_->StkRetCap,
+                              form_->OptPremCap, form_->OptComCap, form_->OptInvCap, form_->OptRetCap})
+            texts << label->text();
+        return texts;
+    }
+
+    MainForm *form_ = nullptr;
+};
+
+} // namespace zv::test
