@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calculator/calculate_batch.h"
 #include "calculator/calculate_trade.h"
 #include "calculator/commission_rules.h"
 #include "schedule/schedule_values.h"
@@ -105,6 +106,24 @@ void WholeTrade(benchmark::State &state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(WholeTrade);
+
+// The same arithmetic for the whole spread of trades at once, as zvquote's
+// batch mode calculates its rows: the way this processor takes (four at a
+// time with AVX2), and two at a time, as on any x86-64 processor.
+template <void (*Batch)(zv::Trade *, size_t, const zv::CommissionSchedule &)>
+void WholeTradeBatch(benchmark::State &state)
+{
+    const zv::CommissionSchedule schedule = DefaultSchedule();
+    std::vector<zv::Trade> trades = PreparedTrades();
+    for (auto _ : state) {
+        Batch(trades.data(), trades.size(), schedule);
+        benchmark::DoNotOptimize(trades.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(trades.size()));
+}
+BENCHMARK(WholeTradeBatch<zv::CalculateBatch>)->Name("WholeTradeBatch");
+BENCHMARK(WholeTradeBatch<zv::CalculateBatchByTwos>)->Name("WholeTradeBatchByTwos");
 
 // What leaving a box runs, less the widgets: the company copied, the two
 // counts read from their texts, and the whole trade's arithmetic.

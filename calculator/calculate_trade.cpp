@@ -5,12 +5,17 @@
 
 namespace zv {
 
-void CalculateFigures(Trade &t, const CommissionSchedule &schedule, std::string_view compName,
-                      std::string_view numSharesText, std::string_view numOptText)
+void ReadFigures(Trade &t, std::string_view compName, std::string_view numSharesText, std::string_view numOptText)
 {
     t.CompName.assign(compName.data(), compName.size());
     t.NumShares = ToSingle(Val(numSharesText));
     t.NumOpt = ToSingle(Val(numOptText));
+}
+
+void CalculateFigures(Trade &t, const CommissionSchedule &schedule, std::string_view compName,
+                      std::string_view numSharesText, std::string_view numOptText)
+{
+    ReadFigures(t, compName, numSharesText, numOptText);
     CalculateResults(t, schedule);
 }
 

@@ -62,7 +62,7 @@ std::optional<QuoteError> ReadPrice(const char *field, std::string_view text, Pr
 
 } // namespace
 
-std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade)
+std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade)
 {
     if (!AllOf(input.company, [](char c) { return IsCompanyChar(c); }))
         return QuoteError{"company", "only letters, blanks and \".\" are accepted"};
@@ -80,7 +80,15 @@ std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSc
     trade.StkPrice = price.value;
     trade.PremStr.assign(premium.whole).append(premium.fraction);
     trade.Prem = premium.value;
-    CalculateFigures(trade, schedule, input.company, input.shares, input.contracts);
+    ReadFigures(trade, input.company, input.shares, input.contracts);
+    return std::nullopt;
+}
+
+std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade)
+{
+    if (auto error = ReadQuote(input, trade))
+        return error;
+    CalculateResults(trade, schedule);
     return std::nullopt;
 }
 

@@ -24,8 +24,12 @@ struct QuoteError {
     std::string message; // what is wrong with it
 };
 
-// Checks every field, then reads the prices and calculates the whole trade
-// exactly as the main window does. On an error the trade is left unchanged.
+// Checks every field, then reads them into the trade exactly as the main
+// window reads its boxes, without calculating. On an error the trade is left
+// unchanged.
+std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade);
+
+// ReadQuote, then the whole trade calculated as the main window does.
 std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade);
 
 // A value as a plain decimal with exactly two places, no grouping, a leading

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calculator/calculate_batch.h"
 #include "calculator/calculate_trade.h"
 #include "calculator/csv_reader.h"
 #include "calculator/quote.h"
@@ -126,14 +127,71 @@ private:
     size_t used_ = 0;
 };
 
+// Rows read but not yet calculated: they are calculated a block at a time
+// (several trades side by side) and written in the order they came.
+class PendingRows {
+public:
+    explicit PendingRows(const zv::CommissionSchedule &schedule)
+        : schedule_(schedule)
+        , trades_(BlockSize)
+    {
+    }
+
+    // The trade to read the next row into; Keep() counts it in.
+    zv::Trade &Next() { return trades_[count_]; }
+    void Keep(OutputBuffer &out)
+    {
+        if (++count_ == BlockSize)
+            Write(out);
+    }
+
+    // Calculates and writes every row kept so far.
+    void Write(OutputBuffer &out)
+    {
+        zv::CalculateBatch(trades_.data(), count_, schedule_);
+        for (size_t i = 0; i < count_; ++i)
+            WriteRow(out, trades_[i]);
+        count_ = 0;
+    }
+
+private:
+    static constexpr size_t BlockSize = 256;
+
+    static void WriteRow(OutputBuffer &out, const zv::Trade &trade)
+    {
+        const size_t texts = trade.CompName.size() + trade.StkPriceStr.size() + trade.PremStr.size();
+        char *to = out.Room(2 * texts + 6 + 13 + 10 * zv::NumberRoom);
+        to = WriteCsvText(to, trade.CompName);
+        *to++ = ',';
+        to = zv::WriteWholeNumber(to, trade.NumShares);
+        *to++ = ',';
+        to = WriteCsvText(to, trade.StkPriceStr);
+        *to++ = ',';
+        to = zv::WriteWholeNumber(to, trade.NumOpt);
+        *to++ = ',';
+        to = WriteCsvText(to, trade.PremStr);
+        for (const zv::Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
+                                       trade.OptCom, trade.OptInv, trade.OptRet}) {
+            *to++ = ',';
+            to = zv::WritePlainMoney(to, value);
+        }
+        *to++ = '\n';
+        out.Commit(to);
+    }
+
+    const zv::CommissionSchedule &schedule_;
+    std::vector<zv::Trade> trades_;
+    size_t count_ = 0;
+};
+
 int QuoteCsv(std::FILE *input, const char *name, const zv::CommissionSchedule &schedule)
 {
     zv::CsvReader reader(input);
     std::vector<std::string_view> fields;
     OutputBuffer out;
+    PendingRows pending(schedule);
     int status = 0;
     bool header = false;
-    zv::Trade trade;
 
     auto bad = [&](long line, const std::string &what) {
         std::fprintf(stderr, "zvquote: %s: line %ld: %s\n", name, line, what.c_str());
@@ -171,32 +229,16 @@ int QuoteCsv(std::FILE *input, const char *name, const zv::CommissionSchedule &s
             continue;
         }
         const zv::QuoteInput in{fields[0], fields[1], fields[2], fields[3], fields[4]};
-        if (auto error = zv::QuoteTrade(in, schedule, trade)) {
+        if (auto error = zv::ReadQuote(in, pending.Next())) {
             bad(reader.RecordLine(), error->field + ": " + error->message);
             continue;
         }
-        const size_t texts = trade.CompName.size() + trade.StkPriceStr.size() + trade.PremStr.size();
-        char *to = out.Room(2 * texts + 6 + 13 + 10 * zv::NumberRoom);
-        to = WriteCsvText(to, trade.CompName);
-        *to++ = ',';
-        to = zv::WriteWholeNumber(to, trade.NumShares);
-        *to++ = ',';
-        to = WriteCsvText(to, trade.StkPriceStr);
-        *to++ = ',';
-        to = zv::WriteWholeNumber(to, trade.NumOpt);
-        *to++ = ',';
-        to = WriteCsvText(to, trade.PremStr);
-        for (const zv::Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
-                                       trade.OptCom, trade.OptInv, trade.OptRet}) {
-            *to++ = ',';
-            to = zv::WritePlainMoney(to, value);
-        }
-        *to++ = '\n';
-        out.Commit(to);
+        pending.Keep(out);
     }
     if (!header && status == 0) {
         bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
     }
+    pending.Write(out);
     out.Flush();
     std::fflush(stdout);
     return status;

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "calculator/quote.h"
+
 namespace {
 
 struct QuoteRun {
@@ -101,6 +103,47 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
     EXPECT_NE(run.err.find("line 3: company"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 5: price"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 6: expected 5 fields, found 3"), std::string::npos) << run.err;
+}
+
+TEST(ZvquoteTest, CsvRowsOverManyBlocksKeepTheirOrderAndFigures)
+{
+    // More rows than zvquote calculates at once, with bad rows among them, so
+    // blocks end short, rows are dropped from them, and slots are reused.
+    std::string input = "company,shares,price,contracts,premium\n";
+    std::string expected = Header;
+    zv::CommissionSchedule schedule;
+    schedule.InitialiseFromDefaults();
+    for (int i = 0; i < 1300; ++i) {
+        std::string company = "Co";
+        for (int n = i; n > 0; n /= 26)
+            company += static_cast<char>('a' + n % 26);
+        const bool bad = i % 97 == 5 || (i > 600 && i < 620);
+        const std::string shares = std::to_string((i * 37) % 20000);
+        const std::string price = std::to_string(i % 300) + "." + std::to_string(i % 16);
+        const std::string contracts = std::to_string(i % 61);
+        const std::string premium = std::to_string(i % 25) + "." + std::to_string((i / 3) % 16);
+        input += (bad ? company + "7" : company) + "," + shares + "," + price + "," + contracts + "," + premium + "\n";
+        if (bad)
+            continue;
+        zv::Trade trade;
+        ASSERT_FALSE(zv::QuoteTrade({company, shares, price, contracts, premium}, schedule, trade)) << i;
+        expected += trade.CompName + ",";
+        zv::AppendWholeNumber(expected, trade.NumShares);
+        expected += "," + trade.StkPriceStr + ",";
+        zv::AppendWholeNumber(expected, trade.NumOpt);
+        expected += "," + trade.PremStr;
+        for (const zv::Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
+                                       trade.OptCom, trade.OptInv, trade.OptRet}) {
+            expected += ",";
+            zv::AppendPlainMoney(expected, value);
+        }
+        expected += "\n";
+    }
+    const QuoteRun run = Quote("--defaults --csv", input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, expected);
+    EXPECT_NE(run.err.find("line 7: company"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("line 621: company"), std::string::npos) << run.err;
 }
 
 TEST(ZvquoteTest, ReadsTheScheduleFromTheSettingsFileUnlessToldNotTo)

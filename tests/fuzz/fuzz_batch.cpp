@@ -1,0 +1,81 @@
+// The batch arithmetic on any schedule and any trades, down to the bits of
+// the singles (every NaN, infinity and subnormal included): each way of
+// calculating a batch gives every trade exactly what CalculateResults gives.
+// Input: a first byte choosing the schedule (odd: the next 192 bytes are its
+// 48 values; even: the defaults), then 16 bytes a trade: shares, price,
+// contracts and premium.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "calculator/calculate_batch.h"
+#include "calculator/calculate_trade.h"
+#include "tests/fuzz/fuzz_check.h"
+
+namespace {
+
+uint32_t Bits(zv::Single value)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+zv::Single SingleAt(const uint8_t *data)
+{
+    zv::Single value;
+    std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+void Check(const char *path, const std::vector<zv::Trade> &batch, const std::vector<zv::Trade> &expected)
+{
+    for (size_t i = 0; i < batch.size(); ++i) {
+        const zv::Trade &b = batch[i], &e = expected[i];
+        const zv::Single zv::Trade::*results[] = {&zv::Trade::StkCost, &zv::Trade::StkCom, &zv::Trade::StkInv,
+                                                  &zv::Trade::StkRet,  &zv::Trade::OptPrem, &zv::Trade::OptCom,
+                                                  &zv::Trade::OptInv,  &zv::Trade::OptRet};
+        for (const auto member : results)
+            ZV_FUZZ_CHECK(Bits(b.*member) == Bits(e.*member), "%s, trade %zu: %.9g (%08x) instead of %.9g (%08x)",
+                          path, i, double(b.*member), Bits(b.*member), double(e.*member), Bits(e.*member));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    zv::CommissionSchedule schedule;
+    schedule.InitialiseFromDefaults();
+    size_t at = 1;
+    if (data[0] & 1) {
+        if (size < at + 4 * zv::ScheduleSize)
+            return 0;
+        for (int n = 0; n < zv::ScheduleSize; ++n, at += 4)
+            schedule.values[static_cast<size_t>(n)] = SingleAt(data + at);
+    }
+    std::vector<zv::Trade> trades;
+    for (; at + 16 <= size; at += 16) {
+        zv::Trade t;
+        t.NumShares = SingleAt(data + at);
+        t.StkPrice = SingleAt(data + at + 4);
+        t.NumOpt = SingleAt(data + at + 8);
+        t.Prem = SingleAt(data + at + 12);
+        trades.push_back(t);
+    }
+
+    std::vector<zv::Trade> expected = trades;
+    for (zv::Trade &t : expected)
+        zv::CalculateResults(t, schedule);
+
+    std::vector<zv::Trade> batch = trades;
+    zv::CalculateBatchByTwos(batch.data(), batch.size(), schedule);
+    Check("by twos", batch, expected);
+    batch = trades;
+    if (zv::CalculateBatchByFours(batch.data(), batch.size(), schedule))
+        Check("by fours", batch, expected);
+    return 0;
+}
