@@ -4,7 +4,8 @@
 #   1. start-up: zvcalc against a bare window of the same widgets (zvfloor),
 #      on a private X server, alternating runs: median time to the first
 #      mapped window and median peak resident memory, and their ratios;
-#   2. the commission rules and a whole trade calculation (Google Benchmark);
+#   2. the commission rules and a whole trade calculation, one trade at a
+#      time and as a batch (Google Benchmark);
 #   3. responsiveness: leaving a numeric box until the eight results show
 #      (real widgets, offscreen);
 #   4. batch: zvquote --csv on one million generated trades, rows a second
