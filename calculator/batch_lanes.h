@@ -23,8 +23,9 @@
 namespace zv {
 namespace {
 
-// D is a register of doubles, F a register of floats that holds as many;
-// Ops::Narrow(D) gives an F, Ops::Widen(F) a D.
+// D is a register of doubles, one trade to a lane; F a register of floats
+// whose first places hold the same lanes as singles. Ops::Narrow(D) gives an
+// F, Ops::Widen(F) a D, each rounding or widening lane by lane.
 template <class D, class F, class Ops>
 struct BatchLanes {
     static constexpr int Lanes = sizeof(D) / sizeof(double);
