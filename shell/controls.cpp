@@ -1,8 +1,11 @@
 #include "shell/controls.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QVariant>
 
@@ -12,7 +15,39 @@ namespace zv {
 
 namespace {
 constexpr char TwipsProperty[] = "zvTwips";
-}
+
+// A caption never loses the lower part of its letters: a label laid out lower
+// than one line of its font is given that line's height on screen. Measuring
+// a line loads the font, so a label is measured when it is first polished,
+// just before it first shows: a window loaded hidden loads no fonts for it.
+// One filter serves every label and leaves each once it has measured it.
+class OneLineAtLeast : public QObject {
+public:
+    static void Watch(QLabel *label)
+    {
+        // Owned by the application object, so made afresh if that is.
+        static QPointer<OneLineAtLeast> filter;
+        if (!filter)
+            filter = new OneLineAtLeast(QCoreApplication::instance());
+        label->installEventFilter(filter);
+    }
+
+protected:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish) {
+            auto *label = static_cast<QLabel *>(watched);
+            const int lineHeight = label->fontMetrics().height();
+            if (label->height() < lineHeight)
+                label->resize(label->width(), lineHeight);
+            label->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+} // namespace
 
 TwipsRect DesignedRect(const QWidget *control)
 {
@@ -61,11 +96,8 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, con
     SetTextColour(label, style.text);
     SetBackColour(label, style.back);
     PlaceControl(label, rect);
-    // A caption never loses the lower part of its letters: a label laid out
-    // lower than one line of its font is given that line's height on screen.
-    const int lineHeight = label->fontMetrics().height();
-    if (!caption.isEmpty() && label->height() < lineHeight)
-        label->resize(label->width(), lineHeight);
+    if (!caption.isEmpty())
+        OneLineAtLeast::Watch(label);
     return label;
 }
 

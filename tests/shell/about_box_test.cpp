@@ -83,8 +83,10 @@ TEST_F(AboutBoxTest, EveryControlAtItsPlace)
             EXPECT_EQ(label->font().family(), SerifFont(12).family());
             EXPECT_EQ(label->palette().color(QPalette::WindowText), row.colour) << row.name;
             EXPECT_EQ(label->palette().color(QPalette::Window), Colour::LightYellow) << row.name;
-            // One line, and the whole text fits its designed width.
+            // One line, and the whole text fits its designed width; no label
+            // is lower than that line (Label1 is laid out lower than its font).
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << row.name;
+            EXPECT_GE(label->height(), label->fontMetrics().height()) << row.name;
         }
         EXPECT_FALSE(credit->Label3->text().isEmpty());
         EXPECT_EQ(credit->Image1->pixmap().size(), QSize(32, 32));
