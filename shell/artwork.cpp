@@ -119,11 +119,6 @@ QImage BrokerLogoImage()
     return image.convertToFormat(QImage::Format_Indexed8);
 }
 
-QPixmap BrokerLogo()
-{
-    return QPixmap::fromImage(BrokerLogoImage());
-}
-
 QImage MakerLogoImage()
 {
     QImage image(135, 68, QImage::Format_RGB32);

@@ -11,6 +11,7 @@
 
 #include "calculator/main_form.h"
 #include "platform/beep.h"
+#include "shell/artwork.h"
 #include "shell/app_values.h"
 #include "shell/text_box.h"
 #include "tests/support/main_window_test.h"
@@ -92,6 +93,17 @@ INSTANTIATE_TEST_SUITE_P(DefaultSchedule, OptionEntryTest,
                                            OptionEntry{"25", "1", "81.00"}, OptionEntry{"10", "5", "89.00"},
                                            OptionEntry{"20", "6", "135.00"}, OptionEntry{"100", "10", "399.00"},
                                            OptionEntry{"5", "0", "46.00"}, OptionEntry{"0", "3", "0.00"}));
+
+TEST_F(MainFormTest, ShowsTheBannerLogoAsDrawn)
+{
+    // The logo kept in the program since it was built is the picture the
+    // drawing code makes, pixel for pixel.
+    auto *picture = form_->findChild<QLabel *>(QStringLiteral("Picture1"));
+    ASSERT_NE(picture, nullptr);
+    const QImage shown = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), QSize(308, 49));
+    EXPECT_EQ(shown, BrokerLogoImage().convertToFormat(QImage::Format_RGB32));
+}
 
 TEST_F(MainFormTest, ShowsAllEightResultsOfATrade)
 {

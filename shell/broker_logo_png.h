@@ -1,0 +1,11 @@
+#pragma once
+// The banner logo as a PNG picture, drawn when the program is built
+// (zvcalc-logo writes the source file that defines these).
+#include <cstddef>
+
+namespace zv {
+
+extern const unsigned char BrokerLogoPng[];
+extern const size_t BrokerLogoPngSize;
+
+} // namespace zv
