@@ -41,17 +41,10 @@ const std::vector<TradeText> &Trades()
     return trades;
 }
 
-zv::CommissionSchedule DefaultSchedule()
-{
-    zv::CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
-    return schedule;
-}
-
 // Trades with their inputs read and costs computed, as the rules see them.
 std::vector<zv::Trade> PreparedTrades()
 {
-    const zv::CommissionSchedule schedule = DefaultSchedule();
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
     std::vector<zv::Trade> prepared;
     for (const TradeText &t : Trades()) {
         zv::Trade trade;
@@ -65,7 +58,7 @@ std::vector<zv::Trade> PreparedTrades()
 
 void StockRule(benchmark::State &state)
 {
-    const zv::CommissionSchedule schedule = DefaultSchedule();
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
     const std::vector<zv::Trade> trades = PreparedTrades();
     size_t i = 0;
     for (auto _ : state) {
@@ -78,7 +71,7 @@ BENCHMARK(StockRule);
 
 void OptionRule(benchmark::State &state)
 {
-    const zv::CommissionSchedule schedule = DefaultSchedule();
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
     const std::vector<zv::Trade> trades = PreparedTrades();
     size_t i = 0;
     for (auto _ : state) {
@@ -93,7 +86,7 @@ BENCHMARK(OptionRule);
 // returns, from counts and prices already read.
 void WholeTrade(benchmark::State &state)
 {
-    const zv::CommissionSchedule schedule = DefaultSchedule();
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
     std::vector<zv::Trade> trades = PreparedTrades();
     size_t i = 0;
     for (auto _ : state) {
@@ -113,7 +106,7 @@ BENCHMARK(WholeTrade);
 template <void (*Batch)(zv::Trade *, size_t, const zv::CommissionSchedule &)>
 void WholeTradeBatch(benchmark::State &state)
 {
-    const zv::CommissionSchedule schedule = DefaultSchedule();
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
     std::vector<zv::Trade> trades = PreparedTrades();
     for (auto _ : state) {
         Batch(trades.data(), trades.size(), schedule);
@@ -129,7 +122,7 @@ BENCHMARK(WholeTradeBatch<zv::CalculateBatchByTwos>)->Name("WholeTradeBatchByTwo
 // counts read from their texts, and the whole trade's arithmetic.
 void WholeTradeFromText(benchmark::State &state)
 {
-    const zv::CommissionSchedule schedule = DefaultSchedule();
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
     const std::vector<TradeText> &trades = Trades();
     zv::Trade trade;
     size_t i = 0;

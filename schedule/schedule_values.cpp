@@ -45,4 +45,11 @@ void CommissionSchedule::InitialiseFromDefaults()
         SetValue(n, Val(DefaultText(n)));
 }
 
+CommissionSchedule CommissionSchedule::Defaults()
+{
+    CommissionSchedule schedule;
+    schedule.InitialiseFromDefaults();
+    return schedule;
+}
+
 } // namespace zv

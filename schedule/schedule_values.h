@@ -19,6 +19,8 @@ struct CommissionSchedule {
 
     // Every value set to the number its default text reads as.
     void InitialiseFromDefaults();
+    // A schedule of the default values.
+    static CommissionSchedule Defaults();
 };
 
 // The exact text that stands for value N when the settings file lacks its key.

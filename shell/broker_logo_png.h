@@ -1,6 +1,6 @@
 #pragma once
 // The banner logo as a PNG picture, drawn when the program is built
-// (zvcalc-logo writes the source file that defines these).
+// (zvcalc-artwork writes the source file that defines these).
 #include <cstddef>
 
 namespace zv {

@@ -20,13 +20,6 @@
 namespace zv {
 namespace {
 
-CommissionSchedule Defaults()
-{
-    CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
-    return schedule;
-}
-
 uint32_t Bits(Single value)
 {
     uint32_t bits;
@@ -67,7 +60,7 @@ std::vector<NamedPath> Paths()
 {
     std::vector<NamedPath> paths{{"CalculateBatch", CalculateBatch}, {"by twos", CalculateBatchByTwos}};
     Trade probe;
-    if (CalculateBatchByFours(&probe, 1, Defaults()))
+    if (CalculateBatchByFours(&probe, 1, CommissionSchedule::Defaults()))
         paths.push_back({"by fours", [](Trade *t, size_t n, const CommissionSchedule &s) {
                              ASSERT_TRUE(CalculateBatchByFours(t, n, s));
                          }});
@@ -139,7 +132,7 @@ void AddAround(std::vector<Single> &list, Single value)
 
 TEST(CalculateBatchTest, EveryTierEdgeOfTheDefaultScheduleAsOneByOne)
 {
-    const CommissionSchedule s = Defaults();
+    const CommissionSchedule s = CommissionSchedule::Defaults();
     // With one share the cost is the price itself, so prices at and beside
     // every boundary of the schedule put costs and premiums there too.
     std::vector<Single> prices = {0, -0.0f, 0.0625f, 0.5f, 0.9375f, 1, 6.25f, 6.3125f, 25, 99.9375f, 300};
@@ -162,7 +155,7 @@ TEST(CalculateBatchTest, NumbersBeyondTheSingleRangeAsOneByOne)
     const std::vector<Single> huge = {0,         1,        -1,      1e19f,     1.8e19f, 1e30f, 3.4e38f,
                                       FLT_MAX,   INFINITY, -INFINITY, NAN,     FLT_MIN, FLT_TRUE_MIN,
                                       -FLT_MAX,  1e-30f,   0.5f};
-    ExpectSameAsOneByOne(Crossed(huge, huge, huge, huge), Defaults());
+    ExpectSameAsOneByOne(Crossed(huge, huge, huge, huge), CommissionSchedule::Defaults());
 }
 
 TEST(CalculateBatchTest, RandomSchedulesAndTradesAsOneByOne)
@@ -201,7 +194,7 @@ TEST(CalculateBatchTest, AnEmptyBatchTouchesNothing)
     Trade t;
     t.StkCom = 123;
     for (const NamedPath &path : Paths()) {
-        path.run(&t, 0, Defaults());
+        path.run(&t, 0, CommissionSchedule::Defaults());
         EXPECT_EQ(t.StkCom, 123) << path.name;
     }
 }

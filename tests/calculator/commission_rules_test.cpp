@@ -12,13 +12,6 @@
 namespace zv {
 namespace {
 
-CommissionSchedule Defaults()
-{
-    CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
-    return schedule;
-}
-
 std::string Money(Single value)
 {
     return Format(value, MoneyPattern);
@@ -45,7 +38,7 @@ TEST_P(StockRuleTest, ChargesTheBrokersCommission)
     trade.NumShares = ToSingle(c.shares);
     trade.StkPrice = ToSingle(c.price);
     trade.StkCost = ToSingle(double(trade.NumShares) * trade.StkPrice);
-    EXPECT_EQ(Money(StockCommission(trade, Defaults())), c.commission) << c.shares << " at " << c.price;
+    EXPECT_EQ(Money(StockCommission(trade, CommissionSchedule::Defaults())), c.commission) << c.shares << " at " << c.price;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockRuleTest,
@@ -66,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockRuleTest,
 
 TEST(StockRuleTest, TierTestsAreStrictAndTheHigherTierWins)
 {
-    CommissionSchedule schedule = Defaults();
+    CommissionSchedule schedule = CommissionSchedule::Defaults();
     Trade trade;
     trade.NumShares = 200; // minimum 37.50, maximum 99: neither interferes
     trade.StkPrice = 12.5025f;
@@ -87,7 +80,7 @@ TEST(StockRuleTest, TierTestsAreStrictAndTheHigherTierWins)
 
 TEST(StockRuleTest, MaximumWinsOverMinimum)
 {
-    CommissionSchedule schedule = Defaults();
+    CommissionSchedule schedule = CommissionSchedule::Defaults();
     schedule.SetValue(39, 20); // maximum 20 for the first 100 shares, below the 37.50 minimum
     Trade trade;
     trade.NumShares = 10;
@@ -117,7 +110,7 @@ TEST_P(OptionRuleTest, ChargesTheBrokersCommission)
     trade.NumOpt = ToSingle(c.contracts);
     trade.Prem = ToSingle(c.premium);
     trade.OptPrem = ToSingle(double(trade.NumOpt) * 100 * trade.Prem);
-    EXPECT_EQ(Money(OptionCommission(trade, Defaults())), c.commission) << c.contracts << " at " << c.premium;
+    EXPECT_EQ(Money(OptionCommission(trade, CommissionSchedule::Defaults())), c.commission) << c.contracts << " at " << c.premium;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSchedule, OptionRuleTest,
@@ -130,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(DefaultSchedule, OptionRuleTest,
 
 TEST(OptionRuleTest, MaximumCountsTwoContractsWhateverValue48Says)
 {
-    CommissionSchedule schedule = Defaults();
+    CommissionSchedule schedule = CommissionSchedule::Defaults();
     schedule.SetValue(48, 5);
     Trade trade;
     trade.NumOpt = 4;
@@ -192,7 +185,7 @@ TEST(CalculateFiguresTest, FillsEveryResultOfTheTrade)
     Trade trade;
     trade.StkPrice = 25.5f;
     trade.Prem = 2.5f;
-    CalculateFigures(trade, Defaults(), "ACME", "100", "10");
+    CalculateFigures(trade, CommissionSchedule::Defaults(), "ACME", "100", "10");
     EXPECT_EQ(trade.CompName, "ACME");
     EXPECT_EQ(Money(trade.StkCost), "2,550.00");
     EXPECT_EQ(Money(trade.StkCom), "49.00");

@@ -106,8 +106,7 @@ class QuoteTradeTest : public ::testing::TestWithParam<BadQuote> {};
 
 TEST_P(QuoteTradeTest, RefusesWhatTheBoxesRefuse)
 {
-    CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
+    const CommissionSchedule schedule = CommissionSchedule::Defaults();
     Trade trade;
     trade.StkCom = 123;
     const auto error = QuoteTrade(GetParam().input, schedule, trade);
@@ -128,8 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(QuoteTradeTest, CalculatesLikeTheMainWindow)
 {
-    CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
+    const CommissionSchedule schedule = CommissionSchedule::Defaults();
     Trade trade;
     ASSERT_FALSE(QuoteTrade({"Acme", "400", "6.5", "", "1.2.3"}, schedule, trade).has_value());
     EXPECT_EQ(trade.StkPriceStr, "6 5/16");

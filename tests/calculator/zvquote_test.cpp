@@ -111,8 +111,7 @@ TEST(ZvquoteTest, CsvRowsOverManyBlocksKeepTheirOrderAndFigures)
     // blocks end short, rows are dropped from them, and slots are reused.
     std::string input = "company,shares,price,contracts,premium\n";
     std::string expected = Header;
-    zv::CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
     for (int i = 0; i < 1300; ++i) {
         std::string company = "Co";
         for (int n = i; n > 0; n /= 26)

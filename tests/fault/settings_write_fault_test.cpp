@@ -35,9 +35,8 @@ ChildResult SaveUnderLimit(const std::string &file, rlim_t limit, bool defaults)
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit small{limit, limit};
         ::setrlimit(RLIMIT_FSIZE, &small);
-        CommissionSchedule schedule;
-        schedule.InitialiseFromDefaults();
-        const WriteOutcome outcome = defaults ? SaveDefaultSchedule(file) : SaveSchedule(schedule, file);
+        const WriteOutcome outcome =
+            defaults ? SaveDefaultSchedule(file) : SaveSchedule(CommissionSchedule::Defaults(), file);
         const std::string report = std::to_string(outcome.failures) + "\n" + outcome.reason;
         [[maybe_unused]] const ssize_t n = ::write(pipeFds[1], report.data(), report.size());
         ::_exit(0);

@@ -48,8 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 1)
         return 0;
-    zv::CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
+    zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
     size_t at = 1;
     if (data[0] & 1) {
         if (size < at + 4 * zv::ScheduleSize)

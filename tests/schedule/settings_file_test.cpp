@@ -10,13 +10,6 @@
 namespace zv::test {
 namespace {
 
-CommissionSchedule Defaults()
-{
-    CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
-    return schedule;
-}
-
 // The line of a key in the file text, without its line end.
 std::string LineOf(const std::string &text, const std::string &key)
 {
@@ -37,7 +30,7 @@ TEST_F(SettingsFile, NoFileGivesTheDefaultsAndCreatesNone)
 {
     CommissionSchedule schedule;
     LoadSchedule(schedule, ini_);
-    EXPECT_EQ(schedule.values, Defaults().values);
+    EXPECT_EQ(schedule.values, CommissionSchedule::Defaults().values);
     EXPECT_EQ(schedule.Value(3), 0.014f);
     EXPECT_EQ(schedule.Value(19), 0.00085f);
     EXPECT_EQ(schedule.Value(38), 37.5f);
@@ -62,7 +55,7 @@ TEST_P(StoredValues, ReadAsValReadsThem)
     EXPECT_EQ(schedule.Value(GetParam().n), GetParam().expected);
     // The other keys keep their defaults.
     const int other = GetParam().n == 1 ? 2 : 1;
-    EXPECT_EQ(schedule.Value(other), Defaults().Value(other));
+    EXPECT_EQ(schedule.Value(other), CommissionSchedule::Defaults().Value(other));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, StoredValues,
@@ -74,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, StoredValues,
 
 TEST_F(SettingsFile, SaveWritesNumberTextAndRestoreTheDefaultTexts)
 {
-    ASSERT_FALSE(SaveSchedule(Defaults(), ini_).Failed());
+    ASSERT_FALSE(SaveSchedule(CommissionSchedule::Defaults(), ini_).Failed());
     std::string text = ReadBytes(ini_);
     const std::string start = "[Schedule]\r\nValue1= 0\r\nValue2= 2500\r\nValue3= .014\r\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
@@ -82,7 +75,7 @@ TEST_F(SettingsFile, SaveWritesNumberTextAndRestoreTheDefaultTexts)
     EXPECT_EQ(LineOf(text, "Value48"), "Value48= 2");
     CommissionSchedule loaded;
     LoadSchedule(loaded, ini_);
-    EXPECT_EQ(loaded.values, Defaults().values);
+    EXPECT_EQ(loaded.values, CommissionSchedule::Defaults().values);
 
     ASSERT_FALSE(SaveDefaultSchedule(ini_).Failed());
     text = ReadBytes(ini_);
@@ -90,7 +83,7 @@ TEST_F(SettingsFile, SaveWritesNumberTextAndRestoreTheDefaultTexts)
     EXPECT_EQ(LineOf(text, "Value1"), "Value1=0");
     EXPECT_EQ(LineOf(text, "Value3"), "Value3=.014");
     LoadSchedule(loaded, ini_);
-    EXPECT_EQ(loaded.values, Defaults().values);
+    EXPECT_EQ(loaded.values, CommissionSchedule::Defaults().values);
     // 48 lines and the header, nothing else.
     size_t lines = 0;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
@@ -114,7 +107,7 @@ TEST_F(SettingsFile, AccountKeysAndScheduleKeysShareTheSection)
         {"CusName", "Jane Doe"}, {"AccNum", "12345"}, {"ZVPhone", "5551234"}, {"ComPort", "Com2"}};
     for (const auto &[key, value] : account)
         ASSERT_NE(WriteIniString(SettingsSection, key, value, ini_), 0);
-    CommissionSchedule changed = Defaults();
+    CommissionSchedule changed = CommissionSchedule::Defaults();
     changed.SetValue(2, 3000);
     ASSERT_FALSE(SaveSchedule(changed, ini_).Failed());
     for (const auto &[key, value] : account)
@@ -133,7 +126,7 @@ TEST_F(SettingsFile, AFailedSaveWritesEveryKeyAndSaysWhy)
     ASSERT_FALSE(SaveDefaultSchedule(ini_).Failed());
     const std::string before = ReadBytes(ini_);
     ::chmod(ini_.c_str(), 0444);
-    const WriteOutcome outcome = SaveSchedule(Defaults(), ini_);
+    const WriteOutcome outcome = SaveSchedule(CommissionSchedule::Defaults(), ini_);
     EXPECT_TRUE(outcome.Failed());
     EXPECT_EQ(outcome.failures, ScheduleSize);
     EXPECT_EQ(outcome.reason, "The file is read-only.");
