@@ -2,6 +2,10 @@
 
 #include "calculator/calculate_trade.h"
 
+#if defined(ZV_BATCH_AVX2)
+#include "calculator/calculate_batch_avx2.h"
+#endif
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 

@@ -20,8 +20,4 @@ void CalculateBatchByTwos(Trade *trades, size_t count, const CommissionSchedule 
 // False, with nothing calculated, where this build or processor lacks AVX2.
 bool CalculateBatchByFours(Trade *trades, size_t count, const CommissionSchedule &schedule);
 
-// Four at a time, for as many whole groups of four as count holds; returns
-// how many trades that was. Only for processors with AVX2.
-size_t CalculateBatchAvx2(Trade *trades, size_t count, const Single *values);
-
 } // namespace zv

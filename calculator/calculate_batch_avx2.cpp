@@ -4,7 +4,7 @@
 #include <immintrin.h>
 
 #include "calculator/batch_lanes.h"
-#include "calculator/calculate_batch.h"
+#include "calculator/calculate_batch_avx2.h"
 
 namespace zv {
 

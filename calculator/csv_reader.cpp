@@ -1,6 +1,7 @@
 #include "calculator/csv_reader.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace zv {
@@ -26,8 +27,11 @@ bool CsvReader::Fill()
         buffer_.resize(buffer_.size() * 2);
     const size_t got = std::fread(buffer_.data() + size_, 1, buffer_.size() - size_, input_);
     size_ += got;
-    if (got == 0)
+    if (got == 0) {
         inputEnded_ = true;
+        if (std::ferror(input_))
+            readError_ = errno != 0 ? errno : EIO;
+    }
     return got != 0;
 }
 

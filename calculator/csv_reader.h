@@ -26,6 +26,8 @@ public:
     bool Next(std::vector<std::string> &fields);
 
     const std::string &Error() const { return error_; }
+    // The errno of a failed read (the input then counts as ended), or 0.
+    int ReadError() const { return readError_; }
     // The line on which the last record began (1 for the first line).
     long RecordLine() const { return recordLine_; }
     bool AtEnd() const { return atEnd_; }
@@ -50,6 +52,7 @@ private:
     long line_ = 1;
     long recordLine_ = 0;
     bool atEnd_ = false;
+    int readError_ = 0;
     std::string error_;
     // Quoted fields that held a doubled quote (a deque, so that growing it
     // leaves the fields already handed out in place).

@@ -12,6 +12,7 @@
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
+#include "calculator/trade_keys.h"
 #include "shell/accessible_label.h"
 #include "shell/app_values.h"
 #include "shell/artwork.h"
@@ -27,9 +28,6 @@ namespace {
 
 constexpr int ClockIntervalMs = 500;
 
-const KeySet CompanyKeys{{32, 32}, {46, 46}, {65, 90}, {97, 122}};
-const KeySet DigitKeys{{48, 57}};
-const KeySet PriceKeys{{46, 46}, {48, 57}};
 
 struct CaptionRow {
     const char *label;

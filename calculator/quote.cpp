@@ -6,6 +6,7 @@
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
+#include "calculator/trade_keys.h"
 #include "shell/display_format.h"
 #include "shell/val.h"
 
@@ -13,34 +14,19 @@ namespace zv {
 
 namespace {
 
-template <class Accepted>
-bool AllOf(std::string_view text, Accepted accepted)
+// Every character of the text is one the box's key filter would take.
+bool AllOf(std::string_view text, const KeySet &keys)
 {
     for (const char c : text) {
-        if (!accepted(c))
+        if (!keys.Contains(static_cast<unsigned char>(c)))
             return false;
     }
     return true;
 }
 
-bool IsCompanyChar(char c)
-{
-    return c == ' ' || c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool IsDigitChar(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsPriceChar(char c)
-{
-    return IsDigitChar(c) || c == '.';
-}
-
 std::optional<QuoteError> CheckCount(const char *field, std::string_view text)
 {
-    if (!AllOf(text, [](char c) { return IsDigitChar(c); }))
+    if (!AllOf(text, DigitKeys))
         return QuoteError{field, "only the digits 0-9 are accepted"};
     // Up to 38 digits stay below 10^38, within the single range.
     if (text.size() > 38 && std::isinf(ToSingle(Val(text))))
@@ -50,7 +36,7 @@ std::optional<QuoteError> CheckCount(const char *field, std::string_view text)
 
 std::optional<QuoteError> ReadPrice(const char *field, std::string_view text, PriceReading &reading)
 {
-    if (!AllOf(text, [](char c) { return IsPriceChar(c); }))
+    if (!AllOf(text, PriceKeys))
         return QuoteError{field, "only digits and \".\" are accepted (dollars.sixteenths)"};
     reading = ReadSixteenths(text);
     if (reading.refocus)
@@ -64,7 +50,7 @@ std::optional<QuoteError> ReadPrice(const char *field, std::string_view text, Pr
 
 std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade)
 {
-    if (!AllOf(input.company, [](char c) { return IsCompanyChar(c); }))
+    if (!AllOf(input.company, CompanyKeys))
         return QuoteError{"company", "only letters, blanks and \".\" are accepted"};
     if (auto error = CheckCount("shares", input.shares))
         return error;
@@ -76,9 +62,9 @@ std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade)
     if (auto error = ReadPrice("premium", input.premium, premium))
         return error;
 
-    trade.StkPriceStr.assign(price.whole).append(price.fraction);
+    trade.StkPriceStr = price.BoxText();
     trade.StkPrice = price.value;
-    trade.PremStr.assign(premium.whole).append(premium.fraction);
+    trade.PremStr = premium.BoxText();
     trade.Prem = premium.value;
     ReadFigures(trade, input.company, input.shares, input.contracts);
     return std::nullopt;
@@ -131,8 +117,22 @@ char *DigitsBefore(char *end, unsigned long long whole)
 
 } // namespace
 
+namespace {
+
+// A value past the single range, as the windows show it.
+char *WriteOverflow(char *to)
+{
+    constexpr std::string_view Overflow = "Overflow";
+    std::memcpy(to, Overflow.data(), Overflow.size());
+    return to + Overflow.size();
+}
+
+} // namespace
+
 char *WritePlainMoney(char *to, Single value)
 {
+    if (!std::isfinite(value))
+        return WriteOverflow(to);
     // Hundredths of a float are exact in a double, so rounding them to the
     // nearest (ties to even) gives exactly what the display patterns give.
     // Below 2^52, adding and taking away 2^52 rounds a double to a whole
@@ -167,6 +167,8 @@ char *WritePlainMoney(char *to, Single value)
 
 char *WriteWholeNumber(char *to, Single value)
 {
+    if (!std::isfinite(value))
+        return WriteOverflow(to);
     if (value >= 0 && value < 9.0e15f) {
         const auto whole = static_cast<unsigned long long>(value);
         to += DigitCount(whole);

@@ -33,9 +33,10 @@ std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade);
 std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade);
 
 // A value as a plain decimal with exactly two places, no grouping, a leading
-// minus for negatives (the same rounding as the display patterns).
+// minus for negatives (the same rounding as the display patterns); a value
+// past the single range as "Overflow", as the windows show it.
 void AppendPlainMoney(std::string &out, Single value);
-// A whole count as digits.
+// A whole count as digits ("Overflow" past the single range).
 void AppendWholeNumber(std::string &out, Single value);
 
 // The same two texts written at to, which has room for NumberRoom characters;

@@ -1,5 +1,6 @@
 #include "calculator/quote_csv.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -66,14 +67,24 @@ public:
     void Commit(const char *end) { used_ = static_cast<size_t>(end - buffer_.data()); }
     void Flush()
     {
-        std::fwrite(buffer_.data(), 1, used_, out_);
+        if (used_ != 0 && std::fwrite(buffer_.data(), 1, used_, out_) != used_ && error_ == 0)
+            error_ = errno;
         used_ = 0;
+    }
+    // Writes out what is left; the errno of the first failed write, or 0.
+    int Finish()
+    {
+        Flush();
+        if (std::fflush(out_) != 0 && error_ == 0)
+            error_ = errno;
+        return error_;
     }
 
 private:
     std::FILE *out_;
     std::vector<char> buffer_;
     size_t used_ = 0;
+    int error_ = 0;
 };
 
 // Rows read but not yet calculated: they are calculated a block at a time
@@ -191,8 +202,15 @@ int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &sched
         bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
     }
     pending.Write(output);
-    output.Flush();
-    std::fflush(out);
+    // A row lost to a failed read or write is not a success.
+    if (const int error = reader.ReadError()) {
+        std::fprintf(err, "zvquote: %s: cannot read on: %s\n", name, std::strerror(error));
+        status = QuoteIoError;
+    }
+    if (const int error = output.Finish()) {
+        std::fprintf(err, "zvquote: cannot write the output: %s\n", std::strerror(error));
+        status = QuoteIoError;
+    }
     return status;
 }
 

@@ -9,12 +9,14 @@
 
 namespace zv {
 
-// The exit status of a run that met bad input.
+// The exit status of a run that met bad input, and of one whose input could
+// not be read to its end or whose output could not be written.
 constexpr int QuoteBadInput = 2;
+constexpr int QuoteIoError = 1;
 
-// Quotes every row of input (called name in messages). Returns 0, or
-// QuoteBadInput when any row was bad or the header is missing; every good
-// row is written either way.
+// Quotes every row of input (called name in messages). Returns 0;
+// QuoteBadInput when any row was bad or the header is missing (every good
+// row is written all the same); QuoteIoError when reading or writing failed.
 int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out,
              std::FILE *err);
 

@@ -6,11 +6,11 @@
 
 namespace zv {
 
-bool LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults)
+void LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults)
 {
     if (defaults) {
         schedule.InitialiseFromDefaults();
-        return true;
+        return;
     }
     // The same file, keys and defaults as the desktop program.
     const WindowsDirectoryResult directory = FindWindowsDirectory();
@@ -21,7 +21,6 @@ bool LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults)
                      IniPathIn(directory.directory).c_str());
     }
     LoadSchedule(schedule, IniPathIn(directory.directory));
-    return true;
 }
 
 } // namespace zv

@@ -5,7 +5,9 @@
 
 namespace zv {
 
-// False (after a message on standard error) when the schedule can't be had.
-bool LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults);
+// The defaults, or the settings file's schedule (a missing file or key reads
+// as its default; an undeterminable settings directory is said on standard
+// error before the fallback directory is read).
+void LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults);
 
 } // namespace zv

@@ -35,13 +35,13 @@ PriceReading ReadSixteenths(std::string_view text)
     }
 
     PriceReading reading;
-    std::string_view fractionText = Fractions[0];
+    std::string_view fractionText = FractionText(0);
     double fraction = 0.0;
     const double n = Val(sixteenths);
     // Only a whole count of 1 to 15 selects a fraction; 2.3 or 0.5 select nothing.
     if (n >= 1 && n <= 15 && n == static_cast<int>(n)) {
         const int k = static_cast<int>(n);
-        fractionText = Fractions[static_cast<size_t>(k)];
+        fractionText = FractionText(k);
         fraction = FractionValue(k);
     }
     if (n > 15)

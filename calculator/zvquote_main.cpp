@@ -111,11 +111,16 @@ int main(int argc, char **argv)
     }
 
     zv::CommissionSchedule schedule;
-    if (!zv::LoadQuoteSchedule(schedule, defaults))
-        return 1;
+    zv::LoadQuoteSchedule(schedule, defaults);
 
-    if (!csv)
-        return QuoteOne(input, schedule);
+    if (!csv) {
+        const int status = QuoteOne(input, schedule);
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+            std::fprintf(stderr, "zvquote: cannot write the output: %s\n", std::strerror(errno));
+            return zv::QuoteIoError;
+        }
+        return status;
+    }
     if (input.company.data() || input.shares.data() || input.price.data() || input.contracts.data()
         || input.premium.data()) {
         std::fprintf(stderr, "zvquote: --csv takes its trades from the input, not from options\n");

@@ -16,16 +16,14 @@ inline Single ToSingle(double value)
         return static_cast<Single>(value); // the usual case, in range: one test
     if (std::isnan(value))
         return NAN;
-    if (value > static_cast<double>(FLT_MAX) || value < -static_cast<double>(FLT_MAX)) {
-        // Values that round to FLT_MAX still do so; only true overflow is infinite.
-        const double limit = 340282356779733661637539395458142568448.0; // FLT_MAX + half an ulp
-        if (value >= limit)
-            return INFINITY;
-        if (value <= -limit)
-            return -INFINITY;
-        return value > 0 ? FLT_MAX : -FLT_MAX;
-    }
-    return static_cast<Single>(value);
+    // Beyond the range: values that round to FLT_MAX still do so; only true
+    // overflow is infinite.
+    const double limit = 340282356779733661637539395458142568448.0; // FLT_MAX + half an ulp
+    if (value >= limit)
+        return INFINITY;
+    if (value <= -limit)
+        return -INFINITY;
+    return value > 0 ? FLT_MAX : -FLT_MAX;
 }
 
 } // namespace zv

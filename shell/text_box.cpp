@@ -10,16 +10,6 @@
 
 namespace zv {
 
-KeySet::KeySet(std::initializer_list<std::pair<int, int>> ranges)
-{
-    for (const auto &[from, to] : ranges) {
-        for (int code = from; code <= to; ++code) {
-            if (code >= 0 && code < 256)
-                codes_.set(static_cast<size_t>(code));
-        }
-    }
-}
-
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
 {

@@ -7,23 +7,11 @@
 // closed, so nothing gets in around the filter. GotFocus and LostFocus run
 // on real focus moves only, not when a menu or another window is activated.
 #include <QLineEdit>
-#include <bitset>
 #include <functional>
-#include <initializer_list>
-#include <utility>
+
+#include "shell/key_set.h"
 
 namespace zv {
-
-class KeySet {
-public:
-    KeySet() = default;
-    // Inclusive ranges of character codes.
-    KeySet(std::initializer_list<std::pair<int, int>> ranges);
-    bool Contains(int code) const { return code >= 0 && code < 256 && codes_.test(static_cast<size_t>(code)); }
-
-private:
-    std::bitset<256> codes_;
-};
 
 class TextBox : public QLineEdit {
     Q_OBJECT

@@ -47,6 +47,10 @@ TEST_F(CommaLocaleTest, ReadsAndShowsNumbersTheSameWay)
     EXPECT_DOUBLE_EQ(Val("0.5"), 0.5);
     EXPECT_DOUBLE_EQ(Val("37.50"), 37.5);
     EXPECT_DOUBLE_EQ(Val("2,500"), 2);
+    // Exponents and blanks inside the number take the general reading.
+    EXPECT_DOUBLE_EQ(Val("2.5E1"), 25);
+    EXPECT_DOUBLE_EQ(Val("1 2.5"), 12.5);
+    EXPECT_DOUBLE_EQ(Val(".5D-1"), 0.05);
     EXPECT_EQ(Format(2500.5, "###,##0.00"), "2,500.50");
     EXPECT_EQ(Format(0.014f, ".00000"), ".01400");
     EXPECT_EQ(NumberText(37.5f), " 37.5");

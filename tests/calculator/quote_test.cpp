@@ -24,9 +24,9 @@ struct Record {
 
 std::vector<Record> ReadAll(const std::string &text)
 {
-    std::FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
-    if (text.empty())
-        in = std::fopen("/dev/null", "rb");
+    // fmemopen refuses an empty buffer.
+    std::FILE *in = text.empty() ? std::fopen("/dev/null", "rb")
+                                 : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
     CsvReader reader(in);
     std::vector<Record> records;
     std::vector<std::string> fields;
@@ -149,14 +149,15 @@ TEST(PlainMoneyTest, RoundsExactlyAsTheDisplayPatterns)
         EXPECT_EQ(plain, shown) << value;
         ++checked;
     };
-    for (float value : {0.0f, -0.0f, 0.005f, 0.015f, 0.125f, -0.125f, 2.675f, 1e15f, -1e20f, 3.4e38f, 49.3625f})
+    // Past the single range both say "Overflow".
+    for (float value : {0.0f, -0.0f, 0.005f, 0.015f, 0.125f, -0.125f, 2.675f, 1e15f, -1e20f, 3.4e38f, 49.3625f,
+                        INFINITY, -INFINITY, NAN})
         check(value);
     while (checked < 200000) {
         uint32_t b = bits(random);
         float value;
         std::memcpy(&value, &b, sizeof value);
-        if (std::isfinite(value))
-            check(value);
+        check(value);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -143,6 +144,40 @@ TEST(ZvquoteTest, CsvRowsOverManyBlocksKeepTheirOrderAndFigures)
     EXPECT_EQ(run.out, expected);
     EXPECT_NE(run.err.find("line 7: company"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 621: company"), std::string::npos) << run.err;
+}
+
+TEST(ZvquoteTest, CsvFiguresPastTheSingleRangeSayOverflow)
+{
+    // 38 digits of shares are in range, their cost at $9 is not.
+    const std::string shares(38, '9');
+    const QuoteRun run = Quote("--defaults --csv", "company,shares,price,contracts,premium\nBig," + shares + ",9,,\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string row = run.out.substr(Header.size());
+    std::vector<std::string> fields(1);
+    for (const char c : row.substr(0, row.size() - 1)) {
+        if (c == ',')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    ASSERT_EQ(fields.size(), 13u) << row;
+    // Stock cost, investment and return overflow; the option side is zero.
+    EXPECT_EQ(fields[5], "Overflow") << row;
+    EXPECT_EQ(fields[7], "Overflow") << row;
+    EXPECT_EQ(fields[8], "Overflow") << row;
+    for (size_t i = 9; i < 13; ++i)
+        EXPECT_EQ(fields[i], "0.00") << row;
+}
+
+TEST(ZvquoteTest, AnOutputThatCannotBeWrittenIsAFailure)
+{
+    for (const char *mode : {"--defaults --csv", "--defaults --shares 100 --price 25"}) {
+        const std::string command = std::string("printf 'company,shares,price,contracts,premium\\nA,1,1,,\\n' | ")
+            + ZVQUOTE_PATH + " " + mode + " >/dev/full 2>/dev/null";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw)) << mode;
+        EXPECT_EQ(WEXITSTATUS(raw), 1) << mode;
+    }
 }
 
 TEST(ZvquoteTest, ReadsTheScheduleFromTheSettingsFileUnlessToldNotTo)

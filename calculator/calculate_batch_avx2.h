@@ -1,0 +1,14 @@
+#pragma once
+// The four-at-a-time batch arithmetic, built for AVX2 alone. Only
+// CalculateBatchByFours calls it, after asking the processor.
+#include <cstddef>
+
+#include "calculator/trade.h"
+
+namespace zv {
+
+// Calculates as many whole groups of four trades as count holds, with the
+// schedule's 48 values; returns how many trades that was.
+size_t CalculateBatchAvx2(Trade *trades, size_t count, const Single *values);
+
+} // namespace zv

@@ -1,0 +1,22 @@
+#pragma once
+// KeySet: the characters a text box accepts, as ranges of character codes.
+// Plain C++, so the command-line front end checks its fields against the
+// very sets the windows' key filters use.
+#include <bitset>
+#include <initializer_list>
+#include <utility>
+
+namespace zv {
+
+class KeySet {
+public:
+    KeySet() = default;
+    // Inclusive ranges of character codes.
+    KeySet(std::initializer_list<std::pair<int, int>> ranges);
+    bool Contains(int code) const { return code >= 0 && code < 256 && codes_.test(static_cast<size_t>(code)); }
+
+private:
+    std::bitset<256> codes_;
+};
+
+} // namespace zv
