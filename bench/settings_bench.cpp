@@ -1,6 +1,7 @@
 // Loading the schedule from a damaged settings file of 10 MB (one huge line
 // before the section and one inside it) must stay well under a second.
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -15,7 +16,11 @@ public:
     TenMegabyteFile()
     {
         char pattern[] = "/tmp/zvbench-XXXXXX";
-        dir_ = ::mkdtemp(pattern);
+        if (!::mkdtemp(pattern)) {
+            std::perror("zvbench: mkdtemp");
+            std::abort();
+        }
+        dir_ = pattern;
         path_ = dir_ + "/ZV.INI";
         std::ofstream out(path_, std::ios::binary);
         const std::string huge(5 * 1024 * 1024, 'x');

@@ -74,7 +74,6 @@ MainForm::MainForm()
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Commission Calculator"));
-    setWindowIcon(AppIcon());
     BuildMenus();
     BuildControls();
     ConnectHandlers();
@@ -255,8 +254,8 @@ bool ReadDollarsAndSixteenths(TextBox *box, std::string &text, Single &value)
 {
     const std::string typed = FromQ(box->text());
     const PriceReading reading = ReadSixteenths(typed);
-    box->setText(ToQ(reading.BoxText()));
-    text = FromQ(box->text());
+    text = reading.BoxText();
+    box->setText(ToQ(text));
     value = reading.value;
     return reading.refocus;
 }

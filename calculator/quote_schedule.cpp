@@ -9,7 +9,7 @@ namespace zv {
 void LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults)
 {
     if (defaults) {
-        schedule.InitialiseFromDefaults();
+        schedule = CommissionSchedule::Defaults();
         return;
     }
     // The same file, keys and defaults as the desktop program.

@@ -33,9 +33,10 @@ std::string CommDevicePath(const std::string &portName);
 // used.
 CommId OpenComm(const char *portName, int receiveQueue, int transmitQueue);
 
-// Queues the bytes for the device and returns how many were taken, or a
-// negative value when none were. Never waits for the device much longer
-// than the write time limit.
+// Queues the bytes for the device and returns how many were taken (0 when
+// the write time limit passed before the device took any), or a negative
+// value when the device failed before taking any. Never waits for the device
+// much longer than the write time limit.
 int WriteComm(CommId id, const char *bytes, int length);
 
 // Lets queued bytes go out (within a time limit, after which they are

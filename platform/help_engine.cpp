@@ -13,6 +13,7 @@
 #include "platform/help_file.h"
 #include "platform/help_window.h"
 #include "shell/twips.h"
+#include "shell/text_conversion.h"
 
 namespace zv {
 
@@ -72,7 +73,7 @@ void LoadInto(HelpWindow *window, const QString &helpFile)
     const HelpFile help = ParseHelpFile(bytes.toStdString());
     if (!help.valid) {
         window->ShowProblem(QCoreApplication::translate("zv::HelpWindow", "The file %1 cannot be shown as help: %2.")
-                                .arg(path, QString::fromStdString(help.error)));
+                                .arg(path, ToQ(help.error)));
         return;
     }
     window->ShowIndex(help);

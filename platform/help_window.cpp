@@ -68,7 +68,7 @@ void HelpWindow::ShowProblem(const QString &text)
 
 void HelpWindow::ShowTopic(const QString &id)
 {
-    const HelpTopic *topic = file_.Find(id.toStdString());
+    const HelpTopic *topic = file_.Find(FromQ(id));
     if (!topic || id == current_)
         return;
     if (!current_.isEmpty())
@@ -94,7 +94,7 @@ void HelpWindow::Back()
     if (history_.isEmpty())
         return;
     const QString previous = history_.takeLast();
-    if (const HelpTopic *topic = file_.Find(previous.toStdString()))
+    if (const HelpTopic *topic = file_.Find(FromQ(previous)))
         Display(*topic);
 }
 

@@ -216,7 +216,9 @@ ReadResult ReadWholeFile(const std::string &path, std::string &text, int *error 
             *error = EISDIR;
         return ReadResult::Failed;
     }
-    text.resize(static_cast<size_t>(st.st_size));
+    // One byte more than the file holds, so the read that finds its end needs
+    // no larger buffer.
+    text.resize(static_cast<size_t>(st.st_size) + 1);
     size_t got = 0;
     for (;;) {
         if (got == text.size())

@@ -17,7 +17,6 @@ public:
     explicit TerminationSignal(QObject *parent = nullptr);
     ~TerminationSignal() override;
 
-    bool IsInstalled() const { return notifier_ != nullptr; }
 
 signals:
     void Received();

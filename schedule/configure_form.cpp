@@ -282,7 +282,7 @@ void Configure::TextLostFocus(int n)
 {
     QString typed = Text(n)->text();
     typed.remove(QLatin1Char(','));
-    App().Schedule.SetValue(n, Val(typed.toStdString()));
+    App().Schedule.SetValue(n, Val(FromQ(typed)));
     SetBackColour(Text(n), Colour::PaleYellow);
 }
 

@@ -10,7 +10,6 @@
 #include "schedule/schedule_values.h"
 #include "shell/window_model.h"
 
-class QLabel;
 class QPushButton;
 
 namespace zv {

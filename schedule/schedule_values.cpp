@@ -39,16 +39,11 @@ std::string_view DisplayFormat(int n)
     return Table[static_cast<size_t>(n - 1)].format;
 }
 
-void CommissionSchedule::InitialiseFromDefaults()
-{
-    for (int n = 1; n <= ScheduleSize; ++n)
-        SetValue(n, Val(DefaultText(n)));
-}
-
 CommissionSchedule CommissionSchedule::Defaults()
 {
     CommissionSchedule schedule;
-    schedule.InitialiseFromDefaults();
+    for (int n = 1; n <= ScheduleSize; ++n)
+        schedule.SetValue(n, Val(DefaultText(n)));
     return schedule;
 }
 

@@ -17,9 +17,7 @@ struct CommissionSchedule {
     Single Value(int n) const { return values[static_cast<size_t>(n - 1)]; }
     void SetValue(int n, double v) { values[static_cast<size_t>(n - 1)] = ToSingle(v); }
 
-    // Every value set to the number its default text reads as.
-    void InitialiseFromDefaults();
-    // A schedule of the default values.
+    // A schedule whose every value is the number its default text reads as.
     static CommissionSchedule Defaults();
 };
 

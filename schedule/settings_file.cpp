@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/profile_file.h"
+#include "schedule/number_text.h"
 #include "shell/val.h"
 
 namespace zv {

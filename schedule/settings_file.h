@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "schedule/number_text.h"
 #include "schedule/schedule_values.h"
 
 namespace zv {

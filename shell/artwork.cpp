@@ -83,8 +83,7 @@ QImage AppIconImage()
 
 QIcon AppIcon()
 {
-    static const QIcon icon(QPixmap::fromImage(AppIconImage()));
-    return icon;
+    return QIcon(QPixmap::fromImage(AppIconImage()));
 }
 
 QImage BrokerLogoImage()

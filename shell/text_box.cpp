@@ -85,8 +85,8 @@ void TextBox::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     // The box that has the focus when its window is first shown is entered
     // too; coming back to an active window is not an entry.
-    const bool firstFocus = event->reason() == Qt::ActiveWindowFocusReason && !entered_;
-    if ((IsRealFocusMove(event->reason()) || firstFocus) && !entered_) {
+    const Qt::FocusReason reason = event->reason();
+    if (!entered_ && (IsRealFocusMove(reason) || reason == Qt::ActiveWindowFocusReason)) {
         entered_ = true;
         if (OnGotFocus)
             OnGotFocus();

@@ -20,7 +20,6 @@ public:
 
     void SetAcceptedKeys(const KeySet &keys) { accepted_ = keys; }
     void SetEnterTarget(QWidget *next) { enterTarget_ = next; }
-    QWidget *EnterTarget() const { return enterTarget_; }
 
     std::function<void()> OnGotFocus;
     std::function<void()> OnLostFocus;

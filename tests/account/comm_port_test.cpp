@@ -4,6 +4,8 @@
 #include <fcntl.h>
 #include <fstream>
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -123,10 +125,14 @@ TEST_F(CommPortTest, AWriteToADeviceThatTakesNothingGivesUp)
     const CommId id = OpenComm("COM1", 128, 64);
     ASSERT_GE(id, 0);
     const std::string lots(4 * 1024 * 1024, 'A');
+    const auto start = std::chrono::steady_clock::now();
     const int taken = WriteComm(id, lots.data(), static_cast<int>(lots.size()));
     EXPECT_GT(taken, 0);
     EXPECT_LT(taken, static_cast<int>(lots.size()));
     EXPECT_GE(CloseComm(id), 0);
+    // The write and the close each gave up at their limits (with a second to spare).
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(CommWriteLimitMs + CommDrainLimitMs + 1000));
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include <QString>
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -85,12 +87,17 @@ TEST_F(DialerFault, LineThatStopsTakingBytes)
     const int device = ::open(modem.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(device, 0);
     ASSERT_EQ(::tcflow(device, TCOOFF), 0);
+    const auto start = std::chrono::steady_clock::now();
     DialBroker({"555-1234", "Com3"}, WindowDialerHooks(std::chrono::milliseconds(10)));
+    // Three writes and the close, each at most at its limit, and a few seconds to spare.
+    EXPECT_LT(std::chrono::steady_clock::now() - start,
+              std::chrono::milliseconds(3 * CommWriteLimitMs + CommDrainLimitMs + 3000));
     const std::vector<QString> texts = Texts();
     ASSERT_FALSE(texts.empty());
+    ASSERT_LE(texts.size(), 2u);
     EXPECT_EQ(texts[0], PromptText);
-    for (size_t i = 1; i < texts.size(); ++i)
-        EXPECT_EQ(texts[i], QStringLiteral("Com port not closed"));
+    if (texts.size() == 2)
+        EXPECT_EQ(texts[1], QStringLiteral("Com port not closed"));
     ::tcflow(device, TCOON);
     ::close(device);
     ExpectPortFree("Com3");

@@ -115,6 +115,12 @@ TEST(ProfileFile, DamagedFilesReadWithoutHarm)
         // before the key's place is disturbed.
         ASSERT_NE(WritePrivateProfileString("Schedule", "Value1", "42", file), 0);
         EXPECT_EQ(Read(file, "Schedule", "Value1"), "42");
+        // Random bytes hold no "[Schedule]" line: the section is added after them.
+        const std::string after = ReadBytes(file);
+        EXPECT_EQ(after.compare(0, bytes.size(), bytes), 0) << "round " << round;
+        const std::string added = "[Schedule]\r\nValue1=42\r\n";
+        EXPECT_TRUE(after.size() >= added.size() && after.compare(after.size() - added.size(), added.size(), added) == 0)
+            << "round " << round;
     }
 }
 

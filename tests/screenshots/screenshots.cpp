@@ -133,6 +133,7 @@ int main(int argc, char **argv)
     SavePage(copy, dir, QStringLiteral("order-copy-page"));
     copy->Unload();
 
+    zv::SetHelpDirectories({QStringLiteral(ZV_HELP_DIR)});
     zv::WinHelp(main, QStringLiteral("ZVHELP.HLP"), zv::HelpIndex, 0);
     if (zv::HelpWindow *help = zv::OpenHelpWindow())
         Save(help, dir, QStringLiteral("help-index"));

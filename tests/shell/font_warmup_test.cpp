@@ -6,6 +6,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 
 #include "platform/font_warmup.h"
 
@@ -13,10 +14,16 @@ namespace zv {
 namespace {
 
 // Runs the steps on another thread and says whether they ended in time (a
-// warm-up that never ends would hold the program's exit).
-bool EndsInTime(const std::function<void()> &steps)
+// warm-up that never ends would hold the program's exit). A thread that has
+// not ended is left behind, so the test can say so instead of hanging.
+bool EndsInTime(std::function<void()> steps)
 {
-    auto done = std::async(std::launch::async, steps);
+    std::promise<void> ended;
+    std::future<void> done = ended.get_future();
+    std::thread([steps = std::move(steps), ended = std::move(ended)]() mutable {
+        steps();
+        ended.set_value();
+    }).detach();
     return done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
 }
 
