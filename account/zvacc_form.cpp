@@ -57,7 +57,7 @@ ZVAcc::ZVAcc()
     setWindowTitle(QStringLiteral("Account Data"));
     BuildMenu();
     BuildControls();
-    ApplyDesign({4230, 2415, true, false, Frame::FixedSingle});
+    ApplyDesign({4230, 2415, true, false});
 }
 
 ZVAcc::~ZVAcc() = default;

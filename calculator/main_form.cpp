@@ -77,7 +77,7 @@ MainForm::MainForm()
     BuildMenus();
     BuildControls();
     ConnectHandlers();
-    ApplyDesign({6015, 5055, true, true, Frame::FixedSingle});
+    ApplyDesign({6015, 5055, true, true});
 }
 
 MainForm::~MainForm() = default;
@@ -133,15 +133,14 @@ void MainForm::BuildControls()
             const ResultRow &row = rows[i];
             MakeLabel(frame, row.label, QString::fromLatin1(row.caption),
                       {CaptionLeft, row.top, row.captionWidth, RowHeight}, caption);
-            LabelStyle style = result;
-            if (QByteArray(row.result) == "OptPremCap")
-                style.back = Colour::White;
-            *results[i] = MakeLabel(frame, row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, style);
+            *results[i] = MakeLabel(frame, row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, result);
             SetAccessibleCaption(*results[i], QString::fromLatin1(row.spokenName));
         }
     };
     buildPosition("Frame2", "Stock Position", 240, StockRows, {&StkCostCap, &StkComCap, &StkInvCap, &StkRetCap});
     buildPosition("Frame3", "Option Position", 3120, OptionRows, {&OptPremCap, &OptComCap, &OptInvCap, &OptRetCap});
+    // The premiums' result alone has a white background.
+    SetBackColour(OptPremCap, Colour::White);
 
     // Enter chain and key sets; the tab order is the same chain.
     CompNameText->SetAcceptedKeys(CompanyKeys);

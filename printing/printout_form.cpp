@@ -100,7 +100,7 @@ PrintOut::PrintOut()
     position("Frame2", "Stock Position", 240, StockRows);
     position("Frame3", "Option Position", 3000, OptionRows);
 
-    ApplyDesign({5940, 4020, false, true, Frame::FixedSingle});
+    ApplyDesign({5940, 4020, false, true});
 }
 
 void PrintOut::OnLoad()

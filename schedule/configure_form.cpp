@@ -262,7 +262,6 @@ void Configure::OnLoad()
     design.heightTwips = PixelsToTwipsY(rect.bottom - rect.top + 1);
     design.hasMenu = false;
     design.controlMenu = false;
-    design.frame = Frame::FixedDouble;
     ApplyDesign(design);
     CenterForm(this);
 

@@ -67,7 +67,7 @@ Credit::Credit()
     Command1->setFocus(Qt::OtherFocusReason);
     connect(Command1, &QPushButton::clicked, this, [this] { Unload(); });
 
-    ApplyDesign({3270, 3015, false, false, Frame::FixedSingle});
+    ApplyDesign({3270, 3015, false, false});
 }
 
 void Credit::OnLoad()

@@ -49,7 +49,7 @@ OrderForm::OrderForm()
     setWindowTitle(QStringLiteral("Registration Form"));
     BuildControls();
     ConnectHandlers();
-    ApplyDesign({6960, 5715, false, false, Frame::FixedDouble});
+    ApplyDesign({6960, 5715, false, false});
 }
 
 std::array<TextBox *, 10> OrderForm::Fields() const
@@ -116,31 +116,30 @@ void OrderForm::ConnectHandlers()
         std::string OrderRecord::*text = FieldRoles[i].text;
         box->OnLostFocus = [box, text] {
             if (box->isModified())
-                App().Order.*text = box->text().toStdString();
+                App().Order.*text = FromQ(box->text());
         };
     }
-    ONum->OnLostFocus = [this] {
+    // The two quantities also work out their amounts and the total.
+    ONum->OnLostFocus = [this, takeText = ONum->OnLostFocus] {
+        takeText();
         OrderRecord &order = App().Order;
-        if (ONum->isModified())
-            order.OrdNum = ONum->text().toStdString();
         order.OrdSub1 = QuantityAmount(order.OrdNum, SingleCopyPrice);
-        ShowAmounts(Osub1);
+        ShowAmounts(Osub1, order.OrdSub1);
     };
-    OSite->OnLostFocus = [this] {
+    OSite->OnLostFocus = [this, takeText = OSite->OnLostFocus] {
+        takeText();
         OrderRecord &order = App().Order;
-        if (OSite->isModified())
-            order.OrdSite = OSite->text().toStdString();
         order.OrdSub2 = QuantityAmount(order.OrdSite, SiteLicencePrice);
-        ShowAmounts(OSub2);
+        ShowAmounts(OSub2, order.OrdSub2);
     };
     connect(OrdPrint, &QPushButton::clicked, this, &OrderForm::OrdPrintClick);
     connect(OrdCancel, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
-void OrderForm::ShowAmounts(QLabel *amount)
+void OrderForm::ShowAmounts(QLabel *label, OrderAmount amount)
 {
     const OrderRecord &order = App().Order;
-    amount->setText(ToQ(AmountText(amount == Osub1 ? order.OrdSub1 : order.OrdSub2)));
+    label->setText(ToQ(AmountText(amount)));
     OTotal->setText(ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
 }
 

@@ -5,6 +5,7 @@
 // CANCEL unloads the form; OrderRecord stays as it is for the whole run.
 #include <array>
 
+#include "shell/order_amounts.h"
 #include "shell/window_model.h"
 
 class QLabel;
@@ -43,7 +44,8 @@ public:
 private:
     void BuildControls();
     void ConnectHandlers();
-    void ShowAmounts(QLabel *amount);
+    // Shows one quantity's amount in its label, and the new total.
+    void ShowAmounts(QLabel *label, OrderAmount amount);
     void OrdPrintClick();
 };
 

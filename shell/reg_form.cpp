@@ -56,7 +56,7 @@ RegForm::RegForm()
     for (size_t i = 0; i < 3; ++i)
         *amounts[i] = MakeLabel(client, OrderAmounts[i].pageName, QString(), OrderAmounts[i].rect, amount);
 
-    ApplyDesign({6960, 4950, false, false, Frame::FixedDouble});
+    ApplyDesign({6960, 4950, false, false});
 }
 
 void RegForm::OnLoad()

@@ -17,13 +17,13 @@ namespace zv {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    enum class Frame { FixedSingle, FixedDouble };
+    // Every window has the same thin fixed border, so the designed border
+    // style (single or double) has nothing to choose.
     struct Design {
         int widthTwips = 0;   // outer size as designed, caption and border included
         int heightTwips = 0;
         bool hasMenu = false;
         bool controlMenu = false; // a close button in the caption
-        Frame frame = Frame::FixedSingle;
     };
 
     explicit Form(QWidget *parent = nullptr);

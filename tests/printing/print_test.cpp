@@ -159,7 +159,7 @@ public:
         SetBackColour(Client(), Colour::LightYellow);
         MakePicture(Client(), "Picture1", {240, 240, 2100, 1080}, MakerLogo());
         MakeLabel(Client(), "Label1", QStringLiteral("Logo below"), {240, 1440, 2000, 255});
-        ApplyDesign({4000, 3000, false, false, Frame::FixedSingle});
+        ApplyDesign({4000, 3000, false, false});
     }
 };
 

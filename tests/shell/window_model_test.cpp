@@ -27,7 +27,7 @@ public:
         setObjectName(QStringLiteral("SampleForm"));
         Box = MakeTextBox(Client(), "Box", {120, 120, 1500, 285});
         Box->SetAcceptedKeys(KeySet{{48, 57}});
-        ApplyDesign({3000, 2000, false, false, Frame::FixedDouble});
+        ApplyDesign({3000, 2000, false, false});
     }
     void OnLoad() override
     {
