@@ -303,10 +303,14 @@ TEST_F(ConfigureTest, NoDirectoryGivesTheSystemErrorAndTheFallback)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, QStringLiteral("System Error"));
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
-    QString expected = WindowsDirectoryErrorText();
-    expected.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    EXPECT_EQ(seen[0].text, expected);
-    EXPECT_TRUE(expected.contains(QStringLiteral("save your work \nand SHUT DOWN")));
+    // The system's message as it stands, one line each.
+    EXPECT_EQ(seen[0].text, QStringLiteral("SYSTEM ERROR: Unable to determine Windows Directory.\n"
+                                           "\n"
+                                           "Error Number Unknown.\n"
+                                           "Assuming Windows Directory to be C:\\WINDOWS.\n"
+                                           "\n"
+                                           "It is STRONGLY RECOMMENDED that you save your work \n"
+                                           "and SHUT DOWN this application."));
     EXPECT_EQ(BeepCount(), beeps + 1);
     const std::string fallback = ConfigDir().toStdString() + "/zvcalc-" + std::to_string(::geteuid());
     EXPECT_EQ(form_->IniPath, fallback + "/ZV.INI");
