@@ -18,7 +18,7 @@ namespace {
 bool AllOf(std::string_view text, const KeySet &keys)
 {
     for (const char c : text) {
-        if (!keys.Contains(static_cast<unsigned char>(c)))
+        if (!keys.ContainsByte(static_cast<unsigned char>(c)))
             return false;
     }
     return true;
@@ -62,9 +62,9 @@ std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade)
     if (auto error = ReadPrice("premium", input.premium, premium))
         return error;
 
-    trade.StkPriceStr = price.BoxText();
+    price.AssignBoxText(trade.StkPriceStr);
     trade.StkPrice = price.value;
-    trade.PremStr = premium.BoxText();
+    premium.AssignBoxText(trade.PremStr);
     trade.Prem = premium.value;
     ReadFigures(trade, input.company, input.shares, input.contracts);
     return std::nullopt;
@@ -131,8 +131,6 @@ char *WriteOverflow(char *to)
 
 char *WritePlainMoney(char *to, Single value)
 {
-    if (!std::isfinite(value))
-        return WriteOverflow(to);
     // Hundredths of a float are exact in a double, so rounding them to the
     // nearest (ties to even) gives exactly what the display patterns give.
     // Below 2^52, adding and taking away 2^52 rounds a double to a whole
@@ -162,19 +160,22 @@ char *WritePlainMoney(char *to, Single value)
         std::memcpy(to, first, length);
         return to + length;
     }
+    // Past the common range: a value beyond the single range, or a large one.
+    if (!std::isfinite(value))
+        return WriteOverflow(to);
     return std::to_chars(to, to + NumberRoom, static_cast<double>(value), std::chars_format::fixed, 2).ptr;
 }
 
 char *WriteWholeNumber(char *to, Single value)
 {
-    if (!std::isfinite(value))
-        return WriteOverflow(to);
     if (value >= 0 && value < 9.0e15f) {
         const auto whole = static_cast<unsigned long long>(value);
         to += DigitCount(whole);
         DigitsBefore(to, whole);
         return to;
     }
+    if (!std::isfinite(value))
+        return WriteOverflow(to);
     return std::to_chars(to, to + NumberRoom, static_cast<double>(value), std::chars_format::fixed, 0).ptr;
 }
 

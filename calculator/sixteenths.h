@@ -20,9 +20,11 @@ struct PriceReading {
     std::string BoxText() const
     {
         std::string text;
-        text.reserve(whole.size() + fraction.size());
-        return text.append(whole).append(fraction);
+        AssignBoxText(text);
+        return text;
     }
+    // The same into a string kept for reuse, without a new allocation.
+    void AssignBoxText(std::string &text) const { text.assign(whole).append(fraction); }
 };
 
 // The fraction text (" 1/16" ... " 15/16") and value for n sixteenths, n = 1 .. 15.

@@ -14,6 +14,8 @@ public:
     // Inclusive ranges of character codes.
     KeySet(std::initializer_list<std::pair<int, int>> ranges);
     bool Contains(int code) const { return code >= 0 && code < 256 && codes_.test(static_cast<size_t>(code)); }
+    // The same for a byte of a text, which is always in range.
+    bool ContainsByte(unsigned char byte) const { return codes_[byte]; }
 
 private:
     std::bitset<256> codes_;
