@@ -47,7 +47,7 @@ void LoadScheduleFromTenMegabytes(benchmark::State &state)
     zv::CommissionSchedule schedule;
     for (auto _ : state) {
         zv::LoadSchedule(schedule, file.Path());
-        benchmark::DoNotOptimize(schedule.values);
+        benchmark::DoNotOptimize(schedule);
     }
 }
 BENCHMARK(LoadScheduleFromTenMegabytes)->Unit(benchmark::kMillisecond);

@@ -32,7 +32,7 @@ void CalculateRest(Trade *trades, size_t count, const CommissionSchedule &schedu
 {
     size_t done = 0;
 #if defined(__SSE2__)
-    done = ByTwos::CalculateGroups(trades, count, schedule.values.data());
+    done = ByTwos::CalculateGroups(trades, count, schedule);
 #endif
     for (size_t i = done; i < count; ++i)
         CalculateResults(trades[i], schedule);
@@ -50,7 +50,7 @@ bool CalculateBatchByFours(Trade *trades, size_t count, const CommissionSchedule
 #if defined(ZV_BATCH_AVX2)
     if (!__builtin_cpu_supports("avx2"))
         return false;
-    const size_t done = CalculateBatchAvx2(trades, count, schedule.values.data());
+    const size_t done = CalculateBatchAvx2(trades, count, schedule);
     CalculateRest(trades + done, count - done, schedule);
     return true;
 #else

@@ -17,9 +17,9 @@ struct Avx {
 };
 } // namespace
 
-size_t CalculateBatchAvx2(Trade *trades, size_t count, const Single *values)
+size_t CalculateBatchAvx2(Trade *trades, size_t count, const CommissionSchedule &schedule)
 {
-    return BatchLanes<Doubles4, Floats4, Avx>::CalculateGroups(trades, count, values);
+    return BatchLanes<Doubles4, Floats4, Avx>::CalculateGroups(trades, count, schedule);
 }
 
 } // namespace zv

@@ -4,11 +4,12 @@
 #include <cstddef>
 
 #include "calculator/trade.h"
+#include "schedule/schedule_values.h"
 
 namespace zv {
 
 // Calculates as many whole groups of four trades as count holds, with the
-// schedule's 48 values; returns how many trades that was.
-size_t CalculateBatchAvx2(Trade *trades, size_t count, const Single *values);
+// schedule; returns how many trades that was.
+size_t CalculateBatchAvx2(Trade *trades, size_t count, const CommissionSchedule &schedule);
 
 } // namespace zv

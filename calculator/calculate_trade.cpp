@@ -1,6 +1,7 @@
 #include "calculator/calculate_trade.h"
 
-#include "calculator/commission_rules.h"
+#include "calculator/scalar_math.h"
+#include "calculator/trade_arithmetic.h"
 #include "shell/val.h"
 
 namespace zv {
@@ -21,14 +22,15 @@ void CalculateFigures(Trade &t, const CommissionSchedule &schedule, std::string_
 
 void CalculateResults(Trade &t, const CommissionSchedule &schedule)
 {
-    t.StkCost = ToSingle(static_cast<double>(t.NumShares) * t.StkPrice);
-    t.OptPrem = ToSingle(static_cast<double>(t.NumOpt) * 100.0 * t.Prem);
-    t.StkCom = StockCommission(t, schedule);
-    t.OptCom = OptionCommission(t, schedule);
-    t.StkInv = ToSingle(static_cast<double>(t.StkCost) + t.StkCom);
-    t.StkRet = ToSingle(static_cast<double>(t.StkCost) - t.StkCom);
-    t.OptInv = ToSingle(static_cast<double>(t.OptPrem) + t.OptCom);
-    t.OptRet = ToSingle(static_cast<double>(t.OptPrem) - t.OptCom);
+    const auto r = TradeArithmetic<ScalarMath>::Calculate(t.NumShares, t.StkPrice, t.NumOpt, t.Prem, schedule);
+    t.StkCost = ToSingle(r.stkCost);
+    t.OptPrem = ToSingle(r.optPrem);
+    t.StkCom = ToSingle(r.stkCom);
+    t.OptCom = ToSingle(r.optCom);
+    t.StkInv = ToSingle(r.stkInv);
+    t.StkRet = ToSingle(r.stkRet);
+    t.OptInv = ToSingle(r.optInv);
+    t.OptRet = ToSingle(r.optRet);
 }
 
 } // namespace zv

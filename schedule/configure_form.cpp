@@ -6,6 +6,7 @@
 
 #include "platform/window_metrics.h"
 #include "schedule/ini_path.h"
+#include "schedule/schedule_table.h"
 #include "schedule/settings_file.h"
 #include "shell/app_values.h"
 #include "shell/controls.h"
@@ -87,90 +88,6 @@ const LabelRow Labels[] = {
 };
 static_assert(std::size(Labels) == 48);
 
-struct BoxRow {
-    int n;
-    int left, top, width;
-    const char *spoken; // the accessible name, from the row's caption
-};
-
-// Boxes in the table rows (840 to 2640) and the 3480 row are 285 high.
-int BoxHeight(int top)
-{
-    return (top >= 840 && top <= 2640) || top == 3480 ? 285 : 255;
-}
-
-const BoxRow Boxes[] = {
-    {1, 360, 840, 735, "Stock tier 1 From"},
-    {2, 1440, 840, 735, "Stock tier 1 To"},
-    {3, 2400, 840, 615, "Stock tier 1 Rate"},
-    {4, 4320, 840, 375, "Stock tier 1 Fixed"},
-    {5, 360, 1200, 735, "Stock tier 2 From"},
-    {6, 1440, 1200, 735, "Stock tier 2 To"},
-    {7, 2400, 1200, 615, "Stock tier 2 Rate"},
-    {8, 4320, 1200, 375, "Stock tier 2 Fixed"},
-    {9, 360, 1560, 735, "Stock tier 3 From"},
-    {10, 1440, 1560, 735, "Stock tier 3 To"},
-    {11, 2400, 1560, 615, "Stock tier 3 Rate"},
-    {12, 4320, 1560, 375, "Stock tier 3 Fixed"},
-    {13, 360, 1920, 735, "Stock tier 4 From"},
-    {14, 1440, 1920, 735, "Stock tier 4 To"},
-    {15, 2400, 1920, 615, "Stock tier 4 Rate"},
-    {16, 4320, 1920, 375, "Stock tier 4 Fixed"},
-    {17, 360, 2280, 735, "Stock tier 5 From"},
-    {18, 1440, 2280, 735, "Stock tier 5 To"},
-    {19, 2400, 2280, 615, "Stock tier 5 Rate"},
-    {20, 4320, 2280, 375, "Stock tier 5 Fixed"},
-    {21, 360, 2640, 735, "Stock tier 6 From"},
-    {22, 2400, 2640, 615, "Stock tier 6 Rate"},
-    {23, 4320, 2640, 375, "Stock tier 6 Fixed"},
-    {24, 5160, 840, 615, "Option tier 1 From"},
-    {25, 6120, 840, 615, "Option tier 1 To"},
-    {26, 7080, 840, 495, "Option tier 1 Rate"},
-    {27, 8880, 840, 375, "Option tier 1 Fixed"},
-    {28, 5160, 1200, 615, "Option tier 2 From"},
-    {29, 6120, 1200, 615, "Option tier 2 To"},
-    {30, 7080, 1200, 495, "Option tier 2 Rate"},
-    {31, 8880, 1200, 375, "Option tier 2 Fixed"},
-    {32, 5160, 1560, 615, "Option tier 3 From"},
-    {33, 7080, 1560, 495, "Option tier 3 Rate"},
-    {34, 8880, 1560, 375, "Option tier 3 Fixed"},
-    {35, 1920, 3480, 735, "Stock minimum charge per share on the first shares"},
-    {36, 4320, 3480, 615, "Stock minimum charge, number of first shares"},
-    {37, 6120, 3480, 615, "Stock minimum charge per share thereafter"},
-    {38, 5520, 3720, 615, "Overriding minimum charge per transaction"},
-    {39, 2400, 4080, 495, "Stock maximum commission for the first shares"},
-    {40, 3840, 4080, 495, "Stock maximum commission, number of first shares"},
-    {41, 5520, 4080, 495, "Stock maximum commission per share thereafter"},
-    {42, 1920, 4920, 495, "Option minimum charge"},
-    {43, 3120, 4920, 615, "Option minimum charge per contract"},
-    {44, 2040, 5280, 495, "Option maximum charge per contract for the first contracts"},
-    {45, 6000, 5280, 375, "Option maximum charge per additional contract"},
-    {46, 5280, 2400, 495, "Stocks priced less than $1 Rate"},
-    {47, 7080, 2400, 615, "Stocks priced less than $1 Fixed per transaction"},
-    {48, 4080, 5280, 495, "Option maximum charge, number of first contracts"},
-};
-static_assert(std::size(Boxes) == ScheduleSize);
-
-// Enter moves on in number order, except around the option-maximum line.
-int EnterTarget(int n)
-{
-    switch (n) {
-    case 44:
-        return 48;
-    case 48:
-        return 45;
-    case 45:
-        return 46;
-    case 46:
-        return 47;
-    case 47:
-        return 1;
-    default:
-        return n + 1;
-    }
-}
-
-
 } // namespace
 
 Configure::Configure()
@@ -201,18 +118,18 @@ void Configure::BuildControls()
     boxStyle.text = Colour::Blue;
     boxStyle.back = Colour::LightYellow;
     boxStyle.border = false;
-    for (const BoxRow &row : Boxes) {
-        const QByteArray name = "Text" + QByteArray::number(row.n);
-        TextBox *box = MakeTextBox(client, name.constData(), {row.left, row.top, row.width, BoxHeight(row.top)},
-                                   boxStyle);
-        box->setAccessibleName(QString::fromLatin1(row.spoken));
+    for (const ScheduleField &field : ScheduleFields()) {
+        const QByteArray name = "Text" + QByteArray::number(field.key);
+        TextBox *box = MakeTextBox(client, name.constData(), field.box, boxStyle);
+        box->setAccessibleName(ToQ(field.spokenName));
         box->SetAcceptedKeys(ScheduleKeys);
         box->raise(); // above the labels where a row's boxes overlap the next row's note
-        text_[static_cast<size_t>(row.n - 1)] = box;
+        text_[static_cast<size_t>(field.key - 1)] = box;
     }
-    for (int n = 1; n <= ScheduleSize; ++n) {
-        TextBox *box = Text(n);
-        box->SetEnterTarget(Text(EnterTarget(n)));
+    for (const ScheduleField &field : ScheduleFields()) {
+        TextBox *box = Text(field.key);
+        const int n = field.key;
+        box->SetEnterTarget(Text(field.enterNext));
         box->OnGotFocus = [box] { SetBackColour(box, Colour::Cyan); };
         box->OnLostFocus = [this, n] { TextLostFocus(n); };
     }
@@ -229,18 +146,12 @@ void Configure::BuildControls()
 
 void Configure::SetTabOrder()
 {
-    // Text1 .. Text34, Text46, Text47, Text35 .. Text45, UPDATE, RESTORE,
-    // Text48, CANCEL, and round again to Text1.
-    std::vector<QWidget *> order;
-    for (int n = 1; n <= 34; ++n)
-        order.push_back(Text(n));
-    order.push_back(Text(46));
-    order.push_back(Text(47));
-    for (int n = 35; n <= 45; ++n)
-        order.push_back(Text(n));
-    order.push_back(UpdateButton);
-    order.push_back(RestoreButton);
-    order.push_back(Text(48));
+    // The boxes in their Tab places, with UPDATE and RESTORE before the last
+    // box and CANCEL after it, and round again to the first.
+    std::vector<QWidget *> order(ScheduleSize);
+    for (const ScheduleField &field : ScheduleFields())
+        order[static_cast<size_t>(field.tabPosition - 1)] = Text(field.key);
+    order.insert(order.end() - 1, {UpdateButton, RestoreButton});
     order.push_back(Cancel);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -4,6 +4,7 @@
 
 #include "platform/profile_file.h"
 #include "schedule/number_text.h"
+#include "schedule/schedule_table.h"
 #include "shell/val.h"
 
 namespace zv {

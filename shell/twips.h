@@ -4,13 +4,9 @@
 #include <QMetaType>
 #include <QRect>
 
+#include "shell/twips_rect.h"
+
 namespace zv {
-
-constexpr int TwipsPerInch = 1440;
-
-struct TwipsRect {
-    int left = 0, top = 0, width = 0, height = 0;
-};
 
 int TwipsToPixelsX(int twips);
 int TwipsToPixelsY(int twips);

@@ -11,6 +11,7 @@
 
 #include "calculator/calculate_batch.h"
 #include "calculator/calculate_trade.h"
+#include "schedule/schedule_table.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (size < at + 4 * zv::ScheduleSize)
             return 0;
         for (int n = 0; n < zv::ScheduleSize; ++n, at += 4)
-            schedule.values[static_cast<size_t>(n)] = SingleAt(data + at);
+            zv::FieldOfKey(n + 1).field(schedule) = SingleAt(data + at);
     }
     std::vector<zv::Trade> trades;
     for (; at + 16 <= size; at += 16) {

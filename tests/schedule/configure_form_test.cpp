@@ -151,10 +151,10 @@ TEST_F(ConfigureTest, TabGoesThroughTheDesignedOrder)
     }
     // Tabbing through every box changed nothing, though Text2 shows 2,500.
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
-    EXPECT_EQ(App().Schedule.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
     ClickInto(form->UpdateButton);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(App().Schedule.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_TRUE(IniText().contains("\r\nValue2= 2500\r\n"));
     EXPECT_TRUE(IniText().contains("\r\nValue38= 37.5\r\n"));
 }
@@ -215,7 +215,7 @@ TEST_F(ConfigureTest, RestoreThenCancelKeepsTheDefaults)
     ClickInto(form->RestoreButton);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
-    EXPECT_EQ(App().Schedule.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_TRUE(IniText().contains("\r\nValue38=37.50\r\n"));
     EXPECT_TRUE(IniText().contains("\r\nValue2=2500\r\n"));
     Retype(form->Text(2), QStringLiteral("9"));
@@ -223,7 +223,7 @@ TEST_F(ConfigureTest, RestoreThenCancelKeepsTheDefaults)
     EXPECT_EQ(Value(2), 9.0f);
     ClickInto(form->Cancel);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(App().Schedule.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
 }
 

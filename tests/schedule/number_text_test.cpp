@@ -7,6 +7,7 @@
 #include <random>
 
 #include "schedule/schedule_values.h"
+#include "schedule/schedule_table.h"
 #include "shell/val.h"
 
 namespace zv::test {

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "schedule/schedule_table.h"
 #include "shell/val.h"
 #include "tests/schedule/scratch_dir.h"
 
@@ -30,7 +31,7 @@ TEST_F(SettingsFile, NoFileGivesTheDefaultsAndCreatesNone)
 {
     CommissionSchedule schedule;
     LoadSchedule(schedule, ini_);
-    EXPECT_EQ(schedule.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_EQ(schedule.Value(3), 0.014f);
     EXPECT_EQ(schedule.Value(19), 0.00085f);
     EXPECT_EQ(schedule.Value(38), 37.5f);
@@ -75,7 +76,7 @@ TEST_F(SettingsFile, SaveWritesNumberTextAndRestoreTheDefaultTexts)
     EXPECT_EQ(LineOf(text, "Value48"), "Value48= 2");
     CommissionSchedule loaded;
     LoadSchedule(loaded, ini_);
-    EXPECT_EQ(loaded.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(loaded.Values(), CommissionSchedule::Defaults().Values());
 
     ASSERT_FALSE(SaveDefaultSchedule(ini_).Failed());
     text = ReadBytes(ini_);
@@ -83,7 +84,7 @@ TEST_F(SettingsFile, SaveWritesNumberTextAndRestoreTheDefaultTexts)
     EXPECT_EQ(LineOf(text, "Value1"), "Value1=0");
     EXPECT_EQ(LineOf(text, "Value3"), "Value3=.014");
     LoadSchedule(loaded, ini_);
-    EXPECT_EQ(loaded.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(loaded.Values(), CommissionSchedule::Defaults().Values());
     // 48 lines and the header, nothing else.
     size_t lines = 0;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
@@ -115,7 +116,7 @@ TEST_F(SettingsFile, AccountKeysAndScheduleKeysShareTheSection)
     ASSERT_NE(WriteIniString(SettingsSection, "CusName", "John Roe", ini_), 0);
     CommissionSchedule loaded;
     LoadSchedule(loaded, ini_);
-    EXPECT_EQ(loaded.values, changed.values);
+    EXPECT_EQ(loaded.Values(), changed.Values());
     const std::string text = ReadBytes(ini_);
     EXPECT_EQ(text.find("[Schedule]", 1), std::string::npos) << "one section only";
     EXPECT_EQ(LineOf(text, "CusName"), "CusName=John Roe");

@@ -1,0 +1,12 @@
+#pragma once
+// A rectangle in the layout unit, the twip (1440 to the inch).
+
+namespace zv {
+
+constexpr int TwipsPerInch = 1440;
+
+struct TwipsRect {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+} // namespace zv
