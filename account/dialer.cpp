@@ -8,17 +8,30 @@ namespace zv {
 
 namespace {
 
-void Write(CommId port, const std::string &command)
+// Writes the command and returns whether the line took all of it.
+bool Write(CommId port, const std::string &command)
 {
-    // The result is not looked at: a modem that takes nothing still leaves
-    // the user with the prompt and the port is closed as usual.
-    WriteComm(port, command.data(), static_cast<int>(command.size()));
+    const int length = static_cast<int>(command.size());
+    return WriteComm(port, command.data(), length) == length;
 }
 
 void Tell(const DialerHooks &hooks, const std::string &text)
 {
     if (hooks.ShowMessage)
         hooks.ShowMessage(text);
+}
+
+// Auto-answer off and a reset, whatever became of the dial. A modem that
+// takes neither leaves nothing more to do: the port is closed as usual.
+void HangUpAndClose(CommId port, const DialerHooks &hooks)
+{
+    std::string modemCommand = "+++~~~ATS0=0" + LineEnd;
+    Write(port, modemCommand);
+    modemCommand = "ATZ" + LineEnd;
+    Write(port, modemCommand);
+
+    if (CloseComm(port) < 0)
+        Tell(hooks, NotClosedText);
 }
 
 } // namespace
@@ -36,9 +49,15 @@ void DialBroker(const DialRequest &request, const DialerHooks &hooks)
         return;
     }
 
-    // The whole command goes out, however long the number is.
+    // The whole command goes out, however long the number is. A line that
+    // does not take all of it within the write time limit has not dialled:
+    // the user is told so instead of being asked to pick up the phone.
     const std::string dialCommand = "ATDT" + request.PhoneNumber + LineEnd;
-    Write(portId, dialCommand);
+    if (!Write(portId, dialCommand)) {
+        Tell(hooks, DialFailedText(request.PortName));
+        HangUpAndClose(portId, hooks);
+        return;
+    }
 
     if (hooks.Pause)
         hooks.Pause();
@@ -46,13 +65,7 @@ void DialBroker(const DialRequest &request, const DialerHooks &hooks)
         UnresponsivePause(DialPause);
     Tell(hooks, PickUpText);
 
-    std::string modemCommand = "+++~~~ATS0=0" + LineEnd;
-    Write(portId, modemCommand);
-    modemCommand = "ATZ" + LineEnd;
-    Write(portId, modemCommand);
-
-    if (CloseComm(portId) < 0)
-        Tell(hooks, NotClosedText);
+    HangUpAndClose(portId, hooks);
 }
 
 } // namespace zv

@@ -2,8 +2,10 @@
 // DialBroker: places a voice call through a Hayes-command modem. It opens the
 // port, sends the dial command for the account card's phone number, pauses,
 // asks the user to pick up the handset, then turns auto-answer off, resets
-// the modem and closes the port. The window hands it the card's values and
-// two hooks for what the user sees; the bytes go through the comm layer.
+// the modem and closes the port. A dial command the line does not take is
+// reported instead of the prompt, and the modem is still reset. The window
+// hands it the card's values and two hooks for what the user sees; the bytes
+// go through the comm layer.
 #include <chrono>
 #include <functional>
 #include <string>
@@ -29,6 +31,11 @@ inline const std::string LineEnd = "\r\n";
 inline const std::string OpenFailedText = "Couldn't open Com Port" + LineEnd + "Check configuration!!";
 inline const std::string PickUpText = "Pick up the phone and press Enter";
 inline const std::string NotClosedText = "Com port not closed";
+// The line did not take the whole dial command.
+inline std::string DialFailedText(const std::string &portName)
+{
+    return "Couldn't send the number to " + portName + LineEnd + "Check the modem!!";
+}
 
 // The pause of a dial when nothing shorter is asked for.
 constexpr std::chrono::milliseconds DialPause{1000};

@@ -190,10 +190,16 @@ void Configure::ShowSchedule()
 
 void Configure::TextLostFocus(int n)
 {
-    QString typed = Text(n)->text();
+    TextBox *box = Text(n);
+    QString typed = box->text();
     typed.remove(QLatin1Char(','));
-    App().Schedule.SetValue(n, Val(FromQ(typed)));
-    SetBackColour(Text(n), Colour::PaleYellow);
+    const double value = Val(FromQ(typed));
+    // A box the user has not edited still shows its value. Where that text
+    // is not the number it reads as ("Overflow" for a value past the single
+    // range reads as 0), passing through the box keeps the value.
+    if (box->isModified() || ToQ(Format(value, DisplayFormat(n))) == box->text())
+        App().Schedule.SetValue(n, value);
+    SetBackColour(box, Colour::PaleYellow);
 }
 
 void Configure::UpdateButtonClick()

@@ -2,8 +2,10 @@
 // Configure, the schedule editor ("Configure Table"). Its load reads the 48
 // values from the settings file into CommissionSchedule and shows them in
 // Text1 .. Text48; a box's value goes into the schedule when the box loses
-// the focus. UPDATE saves all 48 and hides the window, CANCEL (or Esc) hides
-// it and reloads the file, RESTORE writes the defaults and reloads them.
+// the focus (a box passed through unedited that shows no number, such as
+// "Overflow", keeps its value). UPDATE saves all 48 and hides the window,
+// CANCEL (or Esc) hides it and reloads the file, RESTORE writes the defaults
+// and reloads them.
 #include <array>
 #include <string>
 

@@ -1,6 +1,9 @@
 // DialBroker against a pseudo-terminal playing the modem: the bytes the
-// modem receives, when it receives them, and the messages the user sees.
+// modem receives, when it receives them (the dial command before the pause,
+// the pause before the prompt, nothing more while the prompt is up), and the
+// messages the user sees.
 #include <QString>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -23,19 +26,34 @@ class DialerTest : public test::GuiTest {
 protected:
     std::string SettingsDir() const { return (ConfigDir() + QStringLiteral("/zvcalc")).toStdString(); }
 
-    // Dials and returns what the modem had received while the prompt was up.
-    std::string DialWatchingPrompt(test::PtyModem &modem, const DialRequest &request, size_t dialLength)
+    // Dials and returns the steps as the modem and the user met them, in
+    // order: what the modem had received when the pause began, the pause,
+    // each message box, and whatever the modem received while a box was up.
+    std::vector<std::string> DialInSteps(test::PtyModem &modem, const DialRequest &request, size_t dialLength)
     {
-        std::string duringPrompt;
-        boxes_->OnBox = [&](const test::SeenBox &box) {
-            if (box.text == PromptText) {
-                duringPrompt = modem.Read(dialLength);
-                duringPrompt += modem.ReadRest();
-            }
+        std::vector<std::string> steps;
+        DialerHooks hooks = WindowDialerHooks(std::chrono::milliseconds(10));
+        const std::function<void()> pause = hooks.Pause;
+        hooks.Pause = [&] {
+            steps.push_back("received " + modem.Read(dialLength));
+            steps.push_back("pause");
+            pause();
         };
-        DialBroker(request, WindowDialerHooks(std::chrono::milliseconds(10)));
+        boxes_->OnBox = [&](const test::SeenBox &box) {
+            steps.push_back("box " + box.text.toStdString());
+            const std::string more = modem.ReadRest();
+            if (!more.empty())
+                steps.push_back("received " + more);
+        };
+        DialBroker(request, hooks);
         boxes_->OnBox = nullptr;
-        return duringPrompt;
+        return steps;
+    }
+
+    // The steps of a dial that went out whole.
+    static std::vector<std::string> Dialled(const std::string &dialCommand)
+    {
+        return {"received " + dialCommand, "pause", "box " + PromptText.toStdString()};
     }
 
     void ExpectOneBox(const QString &text)
@@ -52,8 +70,7 @@ TEST_F(DialerTest, DialsThenPromptsThenResetsTheModemAndClosesThePort)
 {
     test::PtyModem modem;
     ASSERT_TRUE(modem.MapAs(SettingsDir(), 1));
-    const std::string duringPrompt = DialWatchingPrompt(modem, {"555-1234", "Com1"}, 14);
-    EXPECT_EQ(duringPrompt, "ATDT555-1234\r\n");
+    EXPECT_EQ(DialInSteps(modem, {"555-1234", "Com1"}, 14), Dialled("ATDT555-1234\r\n"));
     EXPECT_EQ(modem.Read(ResetCommands.size()), ResetCommands);
     EXPECT_EQ(modem.ReadRest(), "");
     ExpectOneBox(PromptText);
@@ -78,7 +95,7 @@ TEST_F(DialerTest, NumbersOfAnyLengthAreSentWhole)
         test::PtyModem modem;
         ASSERT_TRUE(modem.MapAs(SettingsDir(), 2));
         const std::string dial = "ATDT" + number + "\r\n";
-        EXPECT_EQ(DialWatchingPrompt(modem, {number, "Com2"}, dial.size()), dial);
+        EXPECT_EQ(DialInSteps(modem, {number, "Com2"}, dial.size()), Dialled(dial));
         EXPECT_EQ(modem.Read(ResetCommands.size()), ResetCommands);
         EXPECT_EQ(modem.ReadRest(), "");
         ExpectOneBox(PromptText);

@@ -1,9 +1,13 @@
-// The two commission rules with the default schedule, the price reader, and
+// The two commission rules with the default schedule (one trade at a time
+// and in the lanes of the batch arithmetic), the price reader, and
 // one whole calculation.
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
+#include "calculator/calculate_batch.h"
 #include "calculator/calculate_trade.h"
 #include "calculator/commission_rules.h"
 #include "calculator/sixteenths.h"
@@ -17,15 +21,47 @@ std::string Money(Single value)
     return Format(value, MoneyPattern);
 }
 
+// The schedule of a case: the defaults, with at most one value changed.
+CommissionSchedule ScheduleWith(int key, double value)
+{
+    CommissionSchedule schedule = CommissionSchedule::Defaults();
+    if (key != 0)
+        schedule.SetValue(key, value);
+    return schedule;
+}
+
+// The trade calculated in every lane of the batch arithmetic, two at a time
+// and (where the processor has AVX2) four at a time: each way's name and the
+// results of every lane.
+std::vector<std::pair<const char *, Trade>> InBatchLanes(const Trade &trade, const CommissionSchedule &schedule)
+{
+    std::vector<std::pair<const char *, Trade>> results;
+    std::vector<Trade> batch(4, trade);
+    CalculateBatchByTwos(batch.data(), batch.size(), schedule);
+    for (const Trade &t : batch)
+        results.emplace_back("by twos", t);
+    batch.assign(4, trade);
+    if (CalculateBatchByFours(batch.data(), batch.size(), schedule)) {
+        for (const Trade &t : batch)
+            results.emplace_back("by fours", t);
+    }
+    return results;
+}
+
 struct StockCase {
     double shares;
     double price;
     const char *commission;
+    int key = 0; // a schedule value changed for the case, 0 for none
+    double value = 0;
 };
 
 std::ostream &operator<<(std::ostream &os, const StockCase &c)
 {
-    return os << c.shares << " " << c.price;
+    os << c.shares << " " << c.price;
+    if (c.key != 0)
+        os << ", Value" << c.key << " " << c.value;
+    return os;
 }
 
 
@@ -34,11 +70,14 @@ class StockRuleTest : public ::testing::TestWithParam<StockCase> {};
 TEST_P(StockRuleTest, ChargesTheBrokersCommission)
 {
     const StockCase &c = GetParam();
+    const CommissionSchedule schedule = ScheduleWith(c.key, c.value);
     Trade trade;
     trade.NumShares = ToSingle(c.shares);
     trade.StkPrice = ToSingle(c.price);
     trade.StkCost = ToSingle(double(trade.NumShares) * trade.StkPrice);
-    EXPECT_EQ(Money(StockCommission(trade, CommissionSchedule::Defaults())), c.commission) << c.shares << " at " << c.price;
+    EXPECT_EQ(Money(StockCommission(trade, schedule)), c.commission) << c;
+    for (const auto &[way, lane] : InBatchLanes(trade, schedule))
+        EXPECT_EQ(Money(lane.StkCom), c.commission) << c << ", batch " << way;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockRuleTest,
@@ -55,7 +94,36 @@ INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockRuleTest,
                                            StockCase{100, 0, "0.00"},         // no price: no formula applies
                                            StockCase{0, 25, "0.00"},          // no shares
                                            StockCase{0, 0.5, "0.00"},
-                                           StockCase{500, 5.0009765625, "49.25"})); // between tiers 1 and 2: tier 2 wins
+                                           StockCase{500, 5.0009765625, "49.25"}, // between tiers 1 and 2: tier 2 wins
+                                           // Every tier edge from both sides, a dollar and a share
+                                           // away, where neither the minimum nor the maximum applies.
+                                           StockCase{400, 5, "50.00"},        // 2,000: tier 1
+                                           StockCase{399, 6.25, "56.91"},     // 2,493.75: tier 1
+                                           StockCase{401, 6.25, "49.28"},     // 2,506.25: tier 2
+                                           StockCase{400, 7, "50.60"},        // 2,800: tier 2
+                                           StockCase{400, 14, "63.20"},       // 5,600: tier 2
+                                           StockCase{399, 15, "64.93"},       // 5,985: tier 2
+                                           StockCase{400, 15, "65.00"},       // 6,000 is still tier 2 (tier 3: 74.00)
+                                           StockCase{401, 15, "74.04"},       // 6,015: tier 3
+                                           StockCase{400, 16, "75.00"},       // 6,400: tier 3
+                                           StockCase{1000, 21, "111.50"},     // 21,000: tier 3
+                                           StockCase{998, 22, "113.89"},      // 21,956: tier 3
+                                           StockCase{1000, 22, "114.00"},     // 22,000 is still tier 3 (tier 4: 114.40)
+                                           StockCase{1001, 22, "114.44"},     // 22,022: tier 4
+                                           StockCase{1000, 23, "116.10"},     // 23,000: tier 4
+                                           StockCase{1000, 49, "160.30"},     // 49,000: tier 4
+                                           StockCase{998, 50, "161.83"},      // 49,900: tier 4
+                                           StockCase{1000, 50, "162.00"},     // 50,000 is still tier 4 (tier 5: 162.50)
+                                           StockCase{1001, 50, "162.54"},     // 50,050: tier 5
+                                           StockCase{1000, 51, "163.35"},     // 51,000: tier 5
+                                           StockCase{2000, 249, "543.30"},    // 498,000: tier 5
+                                           StockCase{1999, 250, "544.79"},    // 499,750: tier 5
+                                           StockCase{2001, 250, "545.17"},    // 500,250: tier 6
+                                           StockCase{2000, 251, "546.36"},    // 502,000: tier 6
+                                           // Tiers 5 and 6 charge the same 545.00 at 500,000; with tier
+                                           // 6's fixed charge at 215 the edge shows (tier 6: 555.00).
+                                           StockCase{2000, 250, "545.00", 23, 215},
+                                           StockCase{2001, 250, "555.17", 23, 215}));
 
 TEST(StockRuleTest, TierTestsAreStrictAndTheHigherTierWins)
 {
@@ -93,11 +161,16 @@ struct OptionCase {
     double contracts;
     double premium;
     const char *commission;
+    int key = 0; // a schedule value changed for the case, 0 for none
+    double value = 0;
 };
 
 std::ostream &operator<<(std::ostream &os, const OptionCase &c)
 {
-    return os << c.contracts << " " << c.premium;
+    os << c.contracts << " " << c.premium;
+    if (c.key != 0)
+        os << ", Value" << c.key << " " << c.value;
+    return os;
 }
 
 
@@ -106,11 +179,14 @@ class OptionRuleTest : public ::testing::TestWithParam<OptionCase> {};
 TEST_P(OptionRuleTest, ChargesTheBrokersCommission)
 {
     const OptionCase &c = GetParam();
+    const CommissionSchedule schedule = ScheduleWith(c.key, c.value);
     Trade trade;
     trade.NumOpt = ToSingle(c.contracts);
     trade.Prem = ToSingle(c.premium);
     trade.OptPrem = ToSingle(double(trade.NumOpt) * 100 * trade.Prem);
-    EXPECT_EQ(Money(OptionCommission(trade, CommissionSchedule::Defaults())), c.commission) << c.contracts << " at " << c.premium;
+    EXPECT_EQ(Money(OptionCommission(trade, schedule)), c.commission) << c;
+    for (const auto &[way, lane] : InBatchLanes(trade, schedule))
+        EXPECT_EQ(Money(lane.OptCom), c.commission) << c << ", batch " << way;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSchedule, OptionRuleTest,
@@ -119,7 +195,24 @@ INSTANTIATE_TEST_SUITE_P(DefaultSchedule, OptionRuleTest,
                                            OptionCase{25, 1, "81.00"}, OptionCase{10, 5, "89.00"},
                                            OptionCase{20, 6, "135.00"}, OptionCase{100, 10, "399.00"},
                                            OptionCase{5, 0, "46.00"}, OptionCase{0, 0, "0.00"},
-                                           OptionCase{0, 5, "0.00"}));
+                                           OptionCase{0, 5, "0.00"},
+                                           // Both tier edges from both sides, where neither the minimum
+                                           // nor the maximum applies.
+                                           OptionCase{9, 2.5, "65.00"},       // 2,250: tier 1
+                                           OptionCase{10, 2.4375, "68.00"},   // 2,437.50: tier 1
+                                           OptionCase{10, 2.5625, "69.50"},   // 2,562.50: tier 2
+                                           OptionCase{11, 2.5, "71.00"},      // 2,750: tier 2
+                                           OptionCase{19, 5, "125.00"},       // 9,500: tier 2
+                                           OptionCase{20, 4.9375, "128.00"},  // 9,875: tier 2
+                                           OptionCase{20, 5, "129.00"},       // 10,000: tier 2 (tier 3 the same)
+                                           OptionCase{21, 5, "130.50"},       // 10,500: tier 3
+                                           OptionCase{20, 5.5, "132.00"},     // 11,000: tier 3
+                                           // At both edges the two tiers charge the same with the
+                                           // defaults; a fixed charge raised by 10 makes them differ.
+                                           OptionCase{10, 2.5, "69.00", 31, 59},    // 2,500 is still tier 1 (tier 2: 79.00)
+                                           OptionCase{11, 2.5, "81.00", 31, 59},    // 2,750: tier 2
+                                           OptionCase{20, 5, "129.00", 34, 109},    // 10,000 is still tier 2 (tier 3: 139.00)
+                                           OptionCase{21, 5, "140.50", 34, 109}));  // 10,500: tier 3
 
 TEST(OptionRuleTest, MaximumCountsTwoContractsWhateverValue48Says)
 {

@@ -103,7 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-1234.5, "###,##0.00", "-1,234.50"}, FormatCase{-0.001, "###,##0.00", "0.00"},
                       FormatCase{2500.5, "###,##0.00", "2,500.50"}, FormatCase{12345, ".00", "12345.00"},
                       FormatCase{0.00085f, ".00000", ".00085"}, FormatCase{1500, "###,##0", "1,500"},
-                      FormatCase{49.3625f, "###,##0.00", "49.36"}, FormatCase{3e9, "###,##0", "3,000,000,000"}));
+                      FormatCase{49.3625f, "###,##0.00", "49.36"}, FormatCase{3e9, "###,##0", "3,000,000,000"},
+                      // Exact halves of the last place go to the even neighbour.
+                      FormatCase{0.125, "###,##0.00", "0.12"}, FormatCase{0.375, "###,##0.00", "0.38"},
+                      FormatCase{-0.125, "###,##0.00", "-0.12"}, FormatCase{-37.375, "###,##0.00", "-37.38"},
+                      FormatCase{37.625, "###,##0.00", "37.62"}, FormatCase{1040.625, "$#,##0.00", "$1,040.62"},
+                      FormatCase{0.875, "#.00", ".88"}, FormatCase{2500.5, "###,##0", "2,500"},
+                      FormatCase{22.5, "#0", "22"}, FormatCase{23.5, "#0", "24"},
+                      FormatCase{0.0625, ".000", ".062"}, FormatCase{0.015625, ".00000", ".01562"}));
 
 TEST(FormatTest, NonFiniteValuesHaveADefinedText)
 {

@@ -96,11 +96,14 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
                                    "Zero,,,,\r\n"
                                    "Far,5,3.16,1,1\r\n"
                                    "Short,1,2\r\n"
-                                   "\"Low.\",5000,.8,5,0\r\n");
+                                   "\"Low.\",5000,.8,5,0\r\n"
+                                   "Half,1,.2,,\r\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, Header + "Acme,100,25 1/2,10,2 1/2,2550.00,49.00,2599.00,2501.00,2500.00,69.00,2569.00,2431.00\n"
                                 "Zero,0, ,0, ,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
-                                "Low.,5000, 1/2,5,0 ,2500.00,180.00,2680.00,2320.00,0.00,46.00,46.00,-46.00\n");
+                                "Low.,5000, 1/2,5,0 ,2500.00,180.00,2680.00,2320.00,0.00,46.00,46.00,-46.00\n"
+                                // Exact half cents go to the even cent.
+                                "Half,1, 1/8,0, ,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n");
     EXPECT_NE(run.err.find("line 3: company"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 5: price"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 6: expected 5 fields, found 3"), std::string::npos) << run.err;

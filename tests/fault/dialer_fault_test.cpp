@@ -1,12 +1,16 @@
 // The modem going away or stalling while DialBroker runs: its side of the
 // line closed before the port is opened, closed between the dial command and
-// the prompt, or a line that stops taking bytes. Each time the dial sequence
-// ends with its own messages (the open failure, or the prompt) and nothing
-// waits for ever; the port is let go of afterwards.
+// the prompt, or a line that stops taking bytes for good or for a moment.
+// Each time the dial sequence ends with its own messages (the open failure,
+// the prompt, or the failure of a dial command not taken) and nothing waits
+// for ever; the port is let go of afterwards.
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <termios.h>
@@ -23,6 +27,7 @@ namespace zv {
 namespace {
 
 const QString PromptText = QStringLiteral("Pick up the phone and press Enter");
+const std::string ResetCommands = "+++~~~ATS0=0\r\nATZ\r\n";
 const QString OpenFailedShown = QStringLiteral("Couldn't open Com Port\nCheck configuration!!");
 
 class DialerFault : public test::GuiTest {
@@ -80,8 +85,9 @@ TEST_F(DialerFault, ModemGoneBetweenTheDialAndThePrompt)
 TEST_F(DialerFault, LineThatStopsTakingBytes)
 {
     // The line's output is suspended (as by a modem holding flow control):
-    // nothing the program writes can leave. Every write and the close give
-    // up at their time limits and the sequence ends.
+    // nothing the program writes can leave. The dial command is not taken,
+    // which is a failure and said so; every write and the close give up at
+    // their time limits and the sequence ends.
     test::PtyModem modem;
     ASSERT_TRUE(modem.MapAs(SettingsDir(), 3));
     const int device = ::open(modem.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
@@ -95,12 +101,66 @@ TEST_F(DialerFault, LineThatStopsTakingBytes)
     const std::vector<QString> texts = Texts();
     ASSERT_FALSE(texts.empty());
     ASSERT_LE(texts.size(), 2u);
-    EXPECT_EQ(texts[0], PromptText);
+    EXPECT_EQ(texts[0], QStringLiteral("Couldn't send the number to Com3\nCheck the modem!!"));
     if (texts.size() == 2)
         EXPECT_EQ(texts[1], QStringLiteral("Com port not closed"));
     ::tcflow(device, TCOON);
     ::close(device);
     ExpectPortFree("Com3");
+}
+
+TEST_F(DialerFault, ADialCommandNotTakenIsAFailureAndTheModemIsStillHungUp)
+{
+    // The line is held until the user has been told; then it takes bytes
+    // again, and what follows is the hang-up sequence, never the number.
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 2));
+    const int device = ::open(modem.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(device, 0);
+    ASSERT_EQ(::tcflow(device, TCOOFF), 0);
+    DialerHooks hooks = WindowDialerHooks(std::chrono::milliseconds(10));
+    bool paused = false;
+    hooks.Pause = [&] { paused = true; };
+    std::string whileTold = "(no message)";
+    boxes_->OnBox = [&](const test::SeenBox &) {
+        whileTold = modem.ReadRest();
+        ::tcflow(device, TCOON);
+    };
+    DialBroker({"555-1234", "COM2"}, hooks);
+    boxes_->OnBox = nullptr;
+    EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Couldn't send the number to COM2\nCheck the modem!!")});
+    EXPECT_FALSE(paused) << "nothing was dialled, so there is nothing to wait for";
+    EXPECT_EQ(whileTold, "");
+    EXPECT_EQ(modem.Read(ResetCommands.size()), ResetCommands);
+    EXPECT_EQ(modem.ReadRest(), "");
+    ::close(device);
+    ExpectPortFree("COM2");
+}
+
+TEST_F(DialerFault, ALineThatTakesTheDialLateStillDials)
+{
+    // Flow held for a moment only, well within the write time limit: the
+    // dial goes out whole and the call goes on as usual.
+    test::PtyModem modem;
+    ASSERT_TRUE(modem.MapAs(SettingsDir(), 4));
+    const int device = ::open(modem.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(device, 0);
+    ASSERT_EQ(::tcflow(device, TCOOFF), 0);
+    DialerHooks hooks = WindowDialerHooks(std::chrono::milliseconds(10));
+    std::string dialled;
+    hooks.Pause = [&] { dialled = modem.Read(14); };
+    std::thread release([device] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(CommWriteLimitMs / 5));
+        ::tcflow(device, TCOON);
+    });
+    DialBroker({"555-1234", "Com4"}, hooks);
+    release.join();
+    EXPECT_EQ(dialled, "ATDT555-1234\r\n");
+    EXPECT_EQ(Texts(), std::vector<QString>{PromptText});
+    EXPECT_EQ(modem.Read(ResetCommands.size()), ResetCommands);
+    EXPECT_EQ(modem.ReadRest(), "");
+    ::close(device);
+    ExpectPortFree("Com4");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <sys/stat.h>
 
 #include "platform/beep.h"
@@ -119,6 +120,30 @@ TEST_F(ConfigureTest, ShowsEachValueInItsFormat)
     ClickInto(form->Text(4));
     Leave(form->Text(4));
     EXPECT_EQ(Value(4), 22.0f);
+}
+
+TEST_F(ConfigureTest, PassingThroughABoxThatShowsOverflowKeepsItsValue)
+{
+    // Values past the single range show "Overflow", which reads as 0: a box
+    // the user only passes through keeps its value, one the user edits takes
+    // what it then reads.
+    WriteIni("[Schedule]\r\nValue1=1E+39\r\nValue38=-1E+39\r\nValue39=1E+39\r\n");
+    Configure *form = Open();
+    for (int n : {1, 38, 39})
+        EXPECT_EQ(form->Text(n)->text(), QStringLiteral("Overflow")) << "Text" << n;
+    Leave(form->Text(1));
+    ClickInto(form->Text(38));
+    Leave(form->Text(38));
+    Retype(form->Text(39), QStringLiteral("45"));
+    Leave(form->Text(39));
+    EXPECT_EQ(Value(1), INFINITY);
+    EXPECT_EQ(Value(38), -INFINITY);
+    EXPECT_EQ(Value(39), 45.0f);
+    ClickInto(form->UpdateButton);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(IniText().startsWith("[Schedule]\r\nValue1= 1E+39\r\n")) << IniText().toStdString();
+    EXPECT_TRUE(IniText().contains("\r\nValue38=-1E+39\r\n")) << IniText().toStdString();
+    EXPECT_TRUE(IniText().contains("\r\nValue39= 45\r\n")) << IniText().toStdString();
 }
 
 TEST_F(ConfigureTest, BoxesChangeColourWithTheFocus)

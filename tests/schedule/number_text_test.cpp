@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <random>
 
 #include "schedule/schedule_values.h"
@@ -30,11 +31,21 @@ struct TextCase {
     const char *text;
 };
 
+std::ostream &operator<<(std::ostream &os, const TextCase &c)
+{
+    const std::streamsize precision = os.precision(9);
+    os << c.value << " as \"" << c.text << '"';
+    os.precision(precision);
+    return os;
+}
+
 class NumberTextCases : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(NumberTextCases, WritesTheGeneralNumberText)
 {
     EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
+    if (std::isfinite(GetParam().value))
+        EXPECT_EQ(ReadBack(GetParam().text), GetParam().value) << GetParam().text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{9999999, " 9999999"}, TextCase{16777215, " 16777215"},
                       TextCase{16777217.0f, " 16777216"}, TextCase{1e7f, " 1E+07"}, TextCase{2.5e12f, " 2.5E+12"},
                       TextCase{1.5e-6f, " 1.5E-06"}, TextCase{3.4028235e38f, " 3.4028235E+38"},
-                      TextCase{1e-45f, " 1E-45"}, TextCase{INFINITY, " 1E+39"}, TextCase{-INFINITY, "-1E+39"}));
+                      TextCase{1e-45f, " 1E-45"}, TextCase{INFINITY, " 1E+39"}, TextCase{-INFINITY, "-1E+39"},
+                      // The shortest digits of this single, 7.038531E-26, land one single off
+                      // when read through a double, as Val reads: the text takes one digit more.
+                      TextCase{FromBits(0x15ae43fd), " 7.0385307E-26"}, TextCase{FromBits(0x95ae43fd), "-7.0385307E-26"}));
 
 TEST(NumberText, DefaultsComeBackInTheirShortestForm)
 {
