@@ -130,6 +130,20 @@ TEST_F(OrderFormTest, LeavingQuantitiesShowsAmountsAndTotal)
     EXPECT_EQ(App().Order.OrdSub2, OrderAmount(80));
 }
 
+// The amounts are red figures in a black border.
+TEST_F(OrderFormTest, AmountsAreRedInsideABlackBorder)
+{
+    Fill(form_->ONum, QStringLiteral("3"), form_->OSite);
+    Type(form_->OSite, QStringLiteral("2"));
+    ClickInto(form_->OName);
+    for (QLabel *amount : {form_->Osub1, form_->OSub2, form_->OTotal}) {
+        SCOPED_TRACE(amount->objectName().toStdString());
+        const QImage image = Grab(amount);
+        EXPECT_EQ(EdgeColours(image), QSet<QRgb>{qRgb(0, 0, 0)});
+        EXPECT_TRUE(InnerColours(image).contains(qRgb(255, 0, 0)));
+    }
+}
+
 TEST_F(OrderFormTest, QuantitiesAreReadAsNumbers)
 {
     struct Case {
