@@ -245,6 +245,68 @@ TEST_F(OrderFormTest, CancelKeepsTheOrderAndANewFormOpensEmpty)
     EXPECT_EQ(App().Order.OrdSub1, OrderAmount(30));
 }
 
+// On a reopened form the quantity fields are empty: leaving one, typed into
+// or not, gives the amount of what it holds. A name passed through keeps the
+// earlier entry.
+TEST_F(OrderFormTest, AReopenedFormsAmountsFollowItsEmptyFields)
+{
+    ref_.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto activeOrderForm = [] { return qobject_cast<OrderForm *>(QApplication::activeWindow()); };
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        Type(form->OName, QStringLiteral("Pat Doe")); // the focus is there when the form opens
+        ClickInto(form->ONum);
+        Type(form->ONum, QStringLiteral("3"));
+        Key(form->ONum, Qt::Key_Tab);
+        Type(form->OSite, QStringLiteral("2"));
+        Key(form->OSite, Qt::Key_Tab);
+        EXPECT_EQ(form->OTotal->text(), QStringLiteral("$110.00"));
+        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+    });
+    ShowOrderForm();
+
+    struct Step {
+        TextBox *OrderForm::*field;
+        const char *typed;
+        const char *sub1, *sub2, *total;
+    };
+    // Amounts not yet worked out on this form stay empty; the total adds the
+    // order's other amount as it stands.
+    const Step steps[] = {
+        {&OrderForm::ONum, "", "$0.00", "", "$80.00"},
+        {&OrderForm::OSite, "", "$0.00", "$0.00", "$0.00"},
+        {&OrderForm::ONum, "4", "$40.00", "$0.00", "$40.00"},
+        {&OrderForm::ONum, "", "$0.00", "$0.00", "$0.00"},
+    };
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        for (const Step &step : steps) {
+            TextBox *box = form->*step.field;
+            SCOPED_TRACE(box->objectName().toStdString() + " \"" + step.typed + "\"");
+            Erase(box); // a click into it, and the keyboard empties it
+            Type(box, QString::fromLatin1(step.typed));
+            Key(box, Qt::Key_Tab);
+            EXPECT_EQ(form->Osub1->text(), QString::fromLatin1(step.sub1));
+            EXPECT_EQ(form->OSub2->text(), QString::fromLatin1(step.sub2));
+            EXPECT_EQ(form->OTotal->text(), QString::fromLatin1(step.total));
+        }
+        // Passing through the name field keeps the earlier name.
+        ClickInto(form->OName);
+        Key(form->OName, Qt::Key_Tab);
+        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+    });
+    ShowOrderForm();
+    EXPECT_EQ(App().Order.OrdName, "Pat Doe");
+    EXPECT_EQ(App().Order.OrdNum, "");
+    EXPECT_EQ(App().Order.OrdSite, "");
+    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(0));
+    EXPECT_EQ(App().Order.OrdSub2, OrderAmount(0));
+}
+
 TEST_F(OrderFormTest, FieldsAreNamedForAssistiveTools)
 {
     const char *names[] = {"Name", "Address", "City", "State", "Zip", "Telephone #", "Fax #",
