@@ -87,8 +87,10 @@ void OrderForm::BuildControls()
     amount.border = true;
     amount.align = Qt::AlignRight | Qt::AlignVCenter;
     QLabel **amounts[] = {&Osub1, &OSub2, &OTotal};
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         *amounts[i] = MakeLabel(client, OrderAmounts[i].orderName, QString(), OrderAmounts[i].rect, amount);
+        FitAmountLabel(*amounts[i]);
+    }
 
     OrdPrint = MakeButton(client, "OrdPrint", QStringLiteral("PRINT"), {1560, 5040, 1575, 495});
     OrdCancel = MakeButton(client, "OrdCancel", QStringLiteral("CANCEL"), {4080, 5040, 1575, 495});

@@ -5,12 +5,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/beep.h"
 #include "shell/app_values.h"
+#include "shell/controls.h"
 #include "shell/order_form.h"
 #include "shell/shell_commands.h"
 #include "shell/text_box.h"
+#include "shell/text_conversion.h"
 #include "tests/support/gui_test.h"
 
 namespace zv::test {
@@ -174,6 +179,81 @@ TEST_F(OrderFormTest, QuantitiesAreReadAsNumbers)
         EXPECT_EQ(form_->OSub2->text(), QString::fromLatin1(c.sub2)) << c.single << " / " << c.site;
         EXPECT_EQ(form_->OTotal->text(), QString::fromLatin1(c.total)) << c.single << " / " << c.site;
         EXPECT_TRUE(form_->isVisible());
+    }
+}
+
+// The columns of the image, inside its one-pixel border, that hold
+// anything but the white background: first and last.
+std::pair<int, int> InkColumns(const QImage &image)
+{
+    int first = -1, last = -1;
+    for (int x = 1; x < image.width() - 1; ++x) {
+        for (int y = 1; y < image.height() - 1; ++y) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// Every amount the form can show fits whole in its label, right-aligned
+// against the designed right edge (Left 5880 + Width 855).
+TEST_F(OrderFormTest, EveryAmountShowsWholeAgainstTheDesignedRightEdge)
+{
+    const int designedRight = 5880 + 855;
+    for (QLabel *amount : {form_->Osub1, form_->OSub2, form_->OTotal}) {
+        SCOPED_TRACE(amount->objectName().toStdString());
+        const TwipsRect placed = DesignedRect(amount);
+        EXPECT_EQ(placed.left + placed.width, designedRight);
+        EXPECT_EQ(amount->geometry().right() + 1, TwipsToPixelsX(designedRight));
+        EXPECT_EQ(amount->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        // The label's own font: the text area, inside the border and the
+        // indent, holds every 16-bit amount and Overflow.
+        const QFontMetrics metrics = amount->fontMetrics();
+        const int textArea = amount->contentsRect().width() - amount->indent();
+        int widest = metrics.horizontalAdvance(QStringLiteral("Overflow"));
+        for (int dollars = std::numeric_limits<int16_t>::min(); dollars <= std::numeric_limits<int16_t>::max();
+             ++dollars)
+            widest = std::max(widest, metrics.horizontalAdvance(ToQ(AmountText(static_cast<int16_t>(dollars)))));
+        EXPECT_LE(widest, textArea);
+    }
+
+    // Painted: the figure's ink is as wide as that of the same text in the
+    // same label given room to spare, and ends at the same distance from
+    // the right edge.
+    struct Case {
+        const char *single, *site;
+        const char *sub1, *sub2, *total;
+    };
+    const Case cases[] = {
+        {"3000", "0", "$30,000.00", "$0.00", "$30,000.00"},
+        {"3276.7", "0", "$32,767.00", "$0.00", "$32,767.00"},
+        {"-3276.8", "819", "-$32,768.00", "$32,760.00", "-$8.00"},
+        {"3277", "819", "Overflow", "$32,760.00", "Overflow"},
+    };
+    for (const Case &c : cases) {
+        Erase(form_->ONum);
+        Type(form_->ONum, QString::fromLatin1(c.single));
+        Erase(form_->OSite);
+        Type(form_->OSite, QString::fromLatin1(c.site));
+        ClickInto(form_->OName);
+        const std::pair<QLabel *, const char *> shown[] = {
+            {form_->Osub1, c.sub1}, {form_->OSub2, c.sub2}, {form_->OTotal, c.total}};
+        for (const auto &[amount, text] : shown) {
+            SCOPED_TRACE(amount->objectName().toStdString() + " " + text);
+            ASSERT_EQ(amount->text(), QString::fromLatin1(text));
+            const auto [first, last] = InkColumns(Grab(amount));
+            const QRect placed = amount->geometry();
+            amount->setGeometry(placed.adjusted(-placed.width(), 0, 0, 0));
+            const auto [roomyFirst, roomyLast] = InkColumns(Grab(amount));
+            amount->setGeometry(placed);
+            ASSERT_GE(roomyFirst, 0);
+            EXPECT_EQ(last - first, roomyLast - roomyFirst) << "the figure is cut";
+            EXPECT_EQ(amount->width() - last, 2 * placed.width() - roomyLast);
+            EXPECT_GT(first, 1) << "the figure touches the left border";
+        }
     }
 }
 
