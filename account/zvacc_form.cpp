@@ -11,6 +11,7 @@
 #include "schedule/settings_file.h"
 #include "shell/controls.h"
 #include "shell/look.h"
+#include "shell/menu_check_style.h"
 #include "shell/text_box.h"
 #include "shell/text_conversion.h"
 
@@ -127,6 +128,7 @@ void ZVAcc::BuildMenu()
     bar->setObjectName(QStringLiteral("MenuBar"));
     ComMenu = bar->addMenu(QStringLiteral("COM Port"));
     ComMenu->setObjectName(QStringLiteral("ComMenu"));
+    UsePlainCheckMarks(ComMenu);
     for (int k = 1; k <= 4; ++k) {
         QAction *item = ComMenu->addAction(QString::fromLatin1(PortCaptions[k - 1]));
         item->setObjectName(QStringLiteral("ComMenu%1").arg(k));

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVariant>
 
+#include "shell/bordered_label.h"
 #include "shell/text_box.h"
 
 namespace zv {
@@ -81,18 +82,15 @@ void SetBackColour(QWidget *control, const QColor &colour)
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
                   const LabelStyle &style)
 {
-    auto *label = new QLabel(caption, parent);
+    QLabel *label = style.border ? new BorderedLabel(caption, parent) : new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(style.font);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(style.align);
     label->setWordWrap(true);
     label->setMargin(0);
-    if (style.border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
+    if (style.border)
         label->setIndent(2);
-    }
     SetTextColour(label, style.text);
     SetBackColour(label, style.back);
     PlaceControl(label, rect);

@@ -38,4 +38,10 @@ std::string AmountText(OrderAmount amount)
     return Format(*amount, AmountPattern);
 }
 
+std::array<std::string, 3> WidestAmountTexts()
+{
+    return {AmountText(std::numeric_limits<int16_t>::min()), AmountText(std::numeric_limits<int16_t>::max()),
+            AmountText(std::nullopt)};
+}
+
 } // namespace zv

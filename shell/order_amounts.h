@@ -3,6 +3,7 @@
 // unit price, kept in 16 bits, and amounts are shown as "$#,##0.00". An
 // amount or a total that does not fit in 16 bits is not wrapped or
 // truncated: it is held as "no amount" and shown as "Overflow".
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,5 +24,8 @@ OrderAmount QuantityAmount(std::string_view quantity, double unitPrice);
 OrderAmount OrderTotal(OrderAmount first, OrderAmount second);
 // "$#,##0.00", or "Overflow" for an amount that does not fit.
 std::string AmountText(OrderAmount amount);
+// The texts of the amounts that take the most room: the two 16-bit extremes
+// (-$32,768.00 and $32,767.00) and "Overflow".
+std::array<std::string, 3> WidestAmountTexts();
 
 } // namespace zv

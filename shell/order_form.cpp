@@ -87,8 +87,10 @@ void OrderForm::BuildControls()
     amount.border = true;
     amount.align = Qt::AlignRight | Qt::AlignVCenter;
     QLabel **amounts[] = {&Osub1, &OSub2, &OTotal};
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         *amounts[i] = MakeLabel(client, OrderAmounts[i].orderName, QString(), OrderAmounts[i].rect, amount);
+        FitAmountLabel(*amounts[i]);
+    }
 
     OrdPrint = MakeButton(client, "OrdPrint", QStringLiteral("PRINT"), {1560, 5040, 1575, 495});
     OrdCancel = MakeButton(client, "OrdCancel", QStringLiteral("CANCEL"), {4080, 5040, 1575, 495});
@@ -106,11 +108,11 @@ void OrderForm::BuildControls()
 
 void OrderForm::ConnectHandlers()
 {
-    // A field's text is taken over when the field is left after an edit. A
-    // field only passed through keeps the order's earlier entry: the form
-    // opens empty while the order is kept for the run, and the field that has
-    // the focus when the form opens would otherwise wipe its entry as soon as
-    // the user clicks PRINT.
+    // A name or address field's text is taken over when the field is left
+    // after an edit. A field only passed through keeps the order's earlier
+    // entry: the form opens empty while the order is kept for the run, and
+    // the field that has the focus when the form opens would otherwise wipe
+    // its entry as soon as the user clicks PRINT.
     for (int i = 0; i < OrderFieldCount; ++i) {
         TextBox *box = this->*FieldRoles[i].box;
         std::string OrderRecord::*text = FieldRoles[i].text;
@@ -119,16 +121,18 @@ void OrderForm::ConnectHandlers()
                 App().Order.*text = FromQ(box->text());
         };
     }
-    // The two quantities also work out their amounts and the total.
-    ONum->OnLostFocus = [this, takeText = ONum->OnLostFocus] {
-        takeText();
+    // A quantity is taken over whenever its field is left, edited or not,
+    // and works out its amount and the total: the amount shown beside a
+    // field is always the one of the quantity in it.
+    ONum->OnLostFocus = [this] {
         OrderRecord &order = App().Order;
+        order.OrdNum = FromQ(ONum->text());
         order.OrdSub1 = QuantityAmount(order.OrdNum, SingleCopyPrice);
         ShowAmounts(Osub1, order.OrdSub1);
     };
-    OSite->OnLostFocus = [this, takeText = OSite->OnLostFocus] {
-        takeText();
+    OSite->OnLostFocus = [this] {
         OrderRecord &order = App().Order;
+        order.OrdSite = FromQ(OSite->text());
         order.OrdSub2 = QuantityAmount(order.OrdSite, SiteLicencePrice);
         ShowAmounts(OSub2, order.OrdSub2);
     };

@@ -1,5 +1,9 @@
 #include "shell/order_layout.h"
 
+#include "shell/label_fit.h"
+#include "shell/order_amounts.h"
+#include "shell/text_conversion.h"
+
 namespace zv {
 
 const OrderLabelRow OrderLabels[OrderLabelCount] = {
@@ -42,5 +46,13 @@ const OrderAmountRow OrderAmounts[3] = {
     {"OSub2", "RSub2", {5880, 3120, 855, 255}},
     {"OTotal", "RTotal", {5880, 3480, 855, 255}},
 };
+
+void FitAmountLabel(QLabel *label)
+{
+    QStringList widest;
+    for (const std::string &text : WidestAmountTexts())
+        widest << ToQ(text);
+    WidenToFit(label, widest);
+}
 
 } // namespace zv

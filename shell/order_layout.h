@@ -3,6 +3,8 @@
 // the same field places and the same amount places.
 #include "shell/twips.h"
 
+class QLabel;
+
 namespace zv {
 
 struct OrderLabelRow {
@@ -32,6 +34,9 @@ extern const OrderLabelRow OrderLabels[OrderLabelCount];
 extern const OrderFieldRow OrderFields[OrderFieldCount];
 // Single copies, site licences, total.
 extern const OrderAmountRow OrderAmounts[3];
+// An amount label made at its row's place is widened to the left, its right
+// edge where designed, so that every amount shows whole in its font.
+void FitAmountLabel(QLabel *label);
 // The supplier's name and address (Label15), red on the form.
 extern const OrderLabelRow SupplierLabel;
 

@@ -53,8 +53,10 @@ RegForm::RegForm()
     amount.back = Colour::White;
     amount.align = Qt::AlignRight | Qt::AlignVCenter;
     QLabel **amounts[] = {&Rsub1, &RSub2, &RTotal};
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 3; ++i) {
         *amounts[i] = MakeLabel(client, OrderAmounts[i].pageName, QString(), OrderAmounts[i].rect, amount);
+        FitAmountLabel(*amounts[i]);
+    }
 
     ApplyDesign({6960, 4950, false, false});
 }

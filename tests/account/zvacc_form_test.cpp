@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -118,6 +119,87 @@ TEST_F(ZVAccTest, StoredPortMarksItsMenuItemAndIsWrittenBackByDone)
         EXPECT_EQ(StoredValue("ComPort"), c.written);
         EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
         EXPECT_EQ(StoredValue("Value1"), QByteArray("0"));
+    }
+}
+
+// What the open COM Port menu shows left of each item's caption, read from
+// the menu as it paints itself.
+struct CheckColumn {
+    bool empty = true;      // nothing but the item's background
+    bool boxed = false;     // the mark's outline runs along its top or left side
+    bool darkInk = false;   // the mark is drawn in a dark text colour
+};
+
+std::vector<CheckColumn> ReadCheckColumns(ZVAcc *form)
+{
+    QMenu *menu = form->ComMenu;
+    QMenuBar *bar = form->MenuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
+    EXPECT_TRUE(test::WaitFor([&] { return menu->isVisible(); }));
+    const QImage image = test::Grab(menu);
+    menu->hide();
+
+    // Nothing follows a caption, so an item's rightmost ink ends its caption,
+    // and the caption's width in the menu's font gives where it starts; the
+    // check column is what lies left of that, less a pixel's side bearing.
+    const QFontMetrics metrics(menu->font());
+    std::vector<CheckColumn> columns;
+    for (QAction *item : form->ComMenuItems) {
+        const QRect row = menu->actionGeometry(item).adjusted(1, 1, -1, -1);
+        const QRgb back = image.pixel(row.right() - 1, row.center().y());
+        auto inked = [&](int x, int y) { return image.pixel(x, y) != back; };
+        int right = row.left();
+        for (int x = row.left(); x <= row.right(); ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                right = inked(x, y) ? x : right;
+        }
+        const int captionLeft = right - metrics.horizontalAdvance(item->text()) - 1;
+        QRect mark;
+        for (int x = row.left(); x < captionLeft; ++x) {
+            for (int y = row.top(); y <= row.bottom(); ++y)
+                if (inked(x, y))
+                    mark |= QRect(x, y, 1, 1);
+        }
+        CheckColumn column;
+        column.empty = mark.isEmpty();
+        if (!column.empty) {
+            int top = 0, left = 0;
+            for (int x = mark.left(); x <= mark.right(); ++x)
+                top += inked(x, mark.top()) ? 1 : 0;
+            for (int y = mark.top(); y <= mark.bottom(); ++y)
+                left += inked(mark.left(), y) ? 1 : 0;
+            column.boxed = 2 * top > mark.width() || 2 * left > mark.height();
+            for (int x = mark.left(); x <= mark.right(); ++x) {
+                for (int y = mark.top(); y <= mark.bottom(); ++y)
+                    column.darkInk = column.darkInk || QColor(image.pixel(x, y)).lightness() < 80;
+            }
+        }
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+// Only the checked item shows a mark, and that mark is a check mark, not a
+// box; the others show nothing beside their captions.
+TEST_F(ZVAccTest, ThePortMenuShowsOneCheckMarkAndNoEmptyBoxes)
+{
+    for (const QByteArray &stored : {QByteArray("Com3"), QByteArray("Com5"), QByteArray("Com1")}) {
+        SCOPED_TRACE(stored.toStdString());
+        WriteSettings("[Schedule]\r\nComPort=" + stored + "\r\n");
+        ZVAcc *form = Open();
+        const std::vector<int> checked = Checked(form);
+        const std::vector<CheckColumn> columns = ReadCheckColumns(form);
+        ASSERT_EQ(columns.size(), 4u);
+        for (int k = 1; k <= 4; ++k) {
+            const CheckColumn &column = columns[static_cast<size_t>(k - 1)];
+            const bool isChecked = std::find(checked.begin(), checked.end(), k) != checked.end();
+            EXPECT_EQ(column.empty, !isChecked) << "COM " << k;
+            if (isChecked) {
+                EXPECT_FALSE(column.boxed) << "COM " << k;
+                EXPECT_TRUE(column.darkInk) << "COM " << k;
+            }
+        }
+        PressDone(form);
     }
 }
 

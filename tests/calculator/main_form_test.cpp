@@ -301,6 +301,37 @@ TEST_F(MainFormTest, NegativeReturnIsDarkRedAndZeroIsBlack)
     EXPECT_EQ(form_->StkRetCap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
 }
 
+// A negative return turns the figure dark red; the label's border stays
+// black, as every result label's does.
+TEST_F(MainFormTest, ANegativeReturnColoursTheFigureNotTheBorder)
+{
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb darkRed = qRgb(128, 0, 0);
+    struct Case {
+        QLabel *MainForm::*label;
+        const char *shares, *price, *contracts, *premium;
+        const char *shown;
+        QRgb ink;
+    };
+    const Case cases[] = {
+        {&MainForm::OptRetCap, "0", "0", "5", "0", "-46.00", darkRed},
+        {&MainForm::StkRetCap, "10", "1", "5", "0", "-27.50", darkRed},
+        {&MainForm::OptRetCap, "0", "0", "0", "0", "0.00", black},
+        {&MainForm::OptComCap, "0", "0", "5", "0", "46.00", black},
+    };
+    for (const Case &c : cases) {
+        EnterTrade(c.shares, c.price, c.contracts, c.premium);
+        QLabel *label = form_->*c.label;
+        SCOPED_TRACE(label->objectName().toStdString() + " " + c.shown);
+        ASSERT_EQ(label->text(), QString::fromLatin1(c.shown));
+        const QImage image = test::Grab(label);
+        EXPECT_EQ(test::EdgeColours(image), QSet<QRgb>{black});
+        const QSet<QRgb> inside = test::InnerColours(image);
+        EXPECT_TRUE(inside.contains(c.ink)) << "the figure is not drawn in its colour";
+        EXPECT_EQ(inside.contains(darkRed), c.ink == darkRed);
+    }
+}
+
 TEST_F(MainFormTest, LeavingTheCompanyBoxCalculatesNothing)
 {
     Enter(form_->CompNameText, "Acme");

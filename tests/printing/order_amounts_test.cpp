@@ -52,5 +52,11 @@ TEST(OrderAmounts, TotalIsA16BitSum)
         EXPECT_EQ(AmountText(OrderTotal(c.first, c.second)), c.shown);
 }
 
+TEST(OrderAmounts, TheWidestTextsAreThe16BitExtremesAndOverflow)
+{
+    const std::array<std::string, 3> expected = {"-$32,768.00", "$32,767.00", "Overflow"};
+    EXPECT_EQ(WidestAmountTexts(), expected);
+}
+
 } // namespace
 } // namespace zv

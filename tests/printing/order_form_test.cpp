@@ -5,12 +5,17 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "platform/beep.h"
 #include "shell/app_values.h"
+#include "shell/controls.h"
 #include "shell/order_form.h"
 #include "shell/shell_commands.h"
 #include "shell/text_box.h"
+#include "shell/text_conversion.h"
 #include "tests/support/gui_test.h"
 
 namespace zv::test {
@@ -130,6 +135,20 @@ TEST_F(OrderFormTest, LeavingQuantitiesShowsAmountsAndTotal)
     EXPECT_EQ(App().Order.OrdSub2, OrderAmount(80));
 }
 
+// The amounts are red figures in a black border.
+TEST_F(OrderFormTest, AmountsAreRedInsideABlackBorder)
+{
+    Fill(form_->ONum, QStringLiteral("3"), form_->OSite);
+    Type(form_->OSite, QStringLiteral("2"));
+    ClickInto(form_->OName);
+    for (QLabel *amount : {form_->Osub1, form_->OSub2, form_->OTotal}) {
+        SCOPED_TRACE(amount->objectName().toStdString());
+        const QImage image = Grab(amount);
+        EXPECT_EQ(EdgeColours(image), QSet<QRgb>{qRgb(0, 0, 0)});
+        EXPECT_TRUE(InnerColours(image).contains(qRgb(255, 0, 0)));
+    }
+}
+
 TEST_F(OrderFormTest, QuantitiesAreReadAsNumbers)
 {
     struct Case {
@@ -160,6 +179,81 @@ TEST_F(OrderFormTest, QuantitiesAreReadAsNumbers)
         EXPECT_EQ(form_->OSub2->text(), QString::fromLatin1(c.sub2)) << c.single << " / " << c.site;
         EXPECT_EQ(form_->OTotal->text(), QString::fromLatin1(c.total)) << c.single << " / " << c.site;
         EXPECT_TRUE(form_->isVisible());
+    }
+}
+
+// The columns of the image, inside its one-pixel border, that hold
+// anything but the white background: first and last.
+std::pair<int, int> InkColumns(const QImage &image)
+{
+    int first = -1, last = -1;
+    for (int x = 1; x < image.width() - 1; ++x) {
+        for (int y = 1; y < image.height() - 1; ++y) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// Every amount the form can show fits whole in its label, right-aligned
+// against the designed right edge (Left 5880 + Width 855).
+TEST_F(OrderFormTest, EveryAmountShowsWholeAgainstTheDesignedRightEdge)
+{
+    const int designedRight = 5880 + 855;
+    for (QLabel *amount : {form_->Osub1, form_->OSub2, form_->OTotal}) {
+        SCOPED_TRACE(amount->objectName().toStdString());
+        const TwipsRect placed = DesignedRect(amount);
+        EXPECT_EQ(placed.left + placed.width, designedRight);
+        EXPECT_EQ(amount->geometry().right() + 1, TwipsToPixelsX(designedRight));
+        EXPECT_EQ(amount->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        // The label's own font: the text area, inside the border and the
+        // indent, holds every 16-bit amount and Overflow.
+        const QFontMetrics metrics = amount->fontMetrics();
+        const int textArea = amount->contentsRect().width() - amount->indent();
+        int widest = metrics.horizontalAdvance(QStringLiteral("Overflow"));
+        for (int dollars = std::numeric_limits<int16_t>::min(); dollars <= std::numeric_limits<int16_t>::max();
+             ++dollars)
+            widest = std::max(widest, metrics.horizontalAdvance(ToQ(AmountText(static_cast<int16_t>(dollars)))));
+        EXPECT_LE(widest, textArea);
+    }
+
+    // Painted: the figure's ink is as wide as that of the same text in the
+    // same label given room to spare, and ends at the same distance from
+    // the right edge.
+    struct Case {
+        const char *single, *site;
+        const char *sub1, *sub2, *total;
+    };
+    const Case cases[] = {
+        {"3000", "0", "$30,000.00", "$0.00", "$30,000.00"},
+        {"3276.7", "0", "$32,767.00", "$0.00", "$32,767.00"},
+        {"-3276.8", "819", "-$32,768.00", "$32,760.00", "-$8.00"},
+        {"3277", "819", "Overflow", "$32,760.00", "Overflow"},
+    };
+    for (const Case &c : cases) {
+        Erase(form_->ONum);
+        Type(form_->ONum, QString::fromLatin1(c.single));
+        Erase(form_->OSite);
+        Type(form_->OSite, QString::fromLatin1(c.site));
+        ClickInto(form_->OName);
+        const std::pair<QLabel *, const char *> shown[] = {
+            {form_->Osub1, c.sub1}, {form_->OSub2, c.sub2}, {form_->OTotal, c.total}};
+        for (const auto &[amount, text] : shown) {
+            SCOPED_TRACE(amount->objectName().toStdString() + " " + text);
+            ASSERT_EQ(amount->text(), QString::fromLatin1(text));
+            const auto [first, last] = InkColumns(Grab(amount));
+            const QRect placed = amount->geometry();
+            amount->setGeometry(placed.adjusted(-placed.width(), 0, 0, 0));
+            const auto [roomyFirst, roomyLast] = InkColumns(Grab(amount));
+            amount->setGeometry(placed);
+            ASSERT_GE(roomyFirst, 0);
+            EXPECT_EQ(last - first, roomyLast - roomyFirst) << "the figure is cut";
+            EXPECT_EQ(amount->width() - last, 2 * placed.width() - roomyLast);
+            EXPECT_GT(first, 1) << "the figure touches the left border";
+        }
     }
 }
 
@@ -229,6 +323,68 @@ TEST_F(OrderFormTest, CancelKeepsTheOrderAndANewFormOpensEmpty)
         EXPECT_TRUE(text.isEmpty()) << text.toStdString();
     EXPECT_EQ(App().Order.OrdName, "Pat Doe");
     EXPECT_EQ(App().Order.OrdSub1, OrderAmount(30));
+}
+
+// On a reopened form the quantity fields are empty: leaving one, typed into
+// or not, gives the amount of what it holds. A name passed through keeps the
+// earlier entry.
+TEST_F(OrderFormTest, AReopenedFormsAmountsFollowItsEmptyFields)
+{
+    ref_.Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    auto activeOrderForm = [] { return qobject_cast<OrderForm *>(QApplication::activeWindow()); };
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        Type(form->OName, QStringLiteral("Pat Doe")); // the focus is there when the form opens
+        ClickInto(form->ONum);
+        Type(form->ONum, QStringLiteral("3"));
+        Key(form->ONum, Qt::Key_Tab);
+        Type(form->OSite, QStringLiteral("2"));
+        Key(form->OSite, Qt::Key_Tab);
+        EXPECT_EQ(form->OTotal->text(), QStringLiteral("$110.00"));
+        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+    });
+    ShowOrderForm();
+
+    struct Step {
+        TextBox *OrderForm::*field;
+        const char *typed;
+        const char *sub1, *sub2, *total;
+    };
+    // Amounts not yet worked out on this form stay empty; the total adds the
+    // order's other amount as it stands.
+    const Step steps[] = {
+        {&OrderForm::ONum, "", "$0.00", "", "$80.00"},
+        {&OrderForm::OSite, "", "$0.00", "$0.00", "$0.00"},
+        {&OrderForm::ONum, "4", "$40.00", "$0.00", "$40.00"},
+        {&OrderForm::ONum, "", "$0.00", "$0.00", "$0.00"},
+    };
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        for (const Step &step : steps) {
+            TextBox *box = form->*step.field;
+            SCOPED_TRACE(box->objectName().toStdString() + " \"" + step.typed + "\"");
+            Erase(box); // a click into it, and the keyboard empties it
+            Type(box, QString::fromLatin1(step.typed));
+            Key(box, Qt::Key_Tab);
+            EXPECT_EQ(form->Osub1->text(), QString::fromLatin1(step.sub1));
+            EXPECT_EQ(form->OSub2->text(), QString::fromLatin1(step.sub2));
+            EXPECT_EQ(form->OTotal->text(), QString::fromLatin1(step.total));
+        }
+        // Passing through the name field keeps the earlier name.
+        ClickInto(form->OName);
+        Key(form->OName, Qt::Key_Tab);
+        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+    });
+    ShowOrderForm();
+    EXPECT_EQ(App().Order.OrdName, "Pat Doe");
+    EXPECT_EQ(App().Order.OrdNum, "");
+    EXPECT_EQ(App().Order.OrdSite, "");
+    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(0));
+    EXPECT_EQ(App().Order.OrdSub2, OrderAmount(0));
 }
 
 TEST_F(OrderFormTest, FieldsAreNamedForAssistiveTools)

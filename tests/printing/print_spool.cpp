@@ -23,12 +23,13 @@ QString Run(const QString &program, const QStringList &arguments)
 double WordAttribute(const PdfFacts &facts, const QString &word, const QString &attribute)
 {
     const QRegularExpression pattern(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"[0-9.]+\">%1</word>")
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">%1</word>")
             .arg(QRegularExpression::escape(word.toHtmlEscaped())));
     const QRegularExpressionMatch match = pattern.match(facts.words);
     if (!match.hasMatch())
         return -1;
-    return match.captured(attribute == QLatin1String("x") ? 1 : 2).toDouble();
+    const int group = attribute == QLatin1String("x") ? 1 : attribute == QLatin1String("y") ? 2 : 3;
+    return match.captured(group).toDouble();
 }
 
 } // namespace
@@ -107,6 +108,11 @@ double WordLeft(const PdfFacts &facts, const QString &word)
 double WordTop(const PdfFacts &facts, const QString &word)
 {
     return WordAttribute(facts, word, QStringLiteral("y"));
+}
+
+double WordRight(const PdfFacts &facts, const QString &word)
+{
+    return WordAttribute(facts, word, QStringLiteral("right"));
 }
 
 } // namespace zv::test

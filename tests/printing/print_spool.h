@@ -39,5 +39,7 @@ PdfFacts ReadPdf(const QString &path);
 // The left edge (points) of the first word that equals `word`, or -1.
 double WordLeft(const PdfFacts &facts, const QString &word);
 double WordTop(const PdfFacts &facts, const QString &word);
+// The right edge (points) of the first word that equals `word`, or -1.
+double WordRight(const PdfFacts &facts, const QString &word);
 
 } // namespace zv::test

@@ -22,6 +22,7 @@
 #include "shell/controls.h"
 #include "shell/order_form.h"
 #include "shell/print_image.h"
+#include "shell/reg_form.h"
 #include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/printing/print_spool.h"
@@ -209,6 +210,37 @@ TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
     for (const QString &encoding : page.imageEncodings)
         EXPECT_NE(encoding, QStringLiteral("jpeg"));
+}
+
+// The widest amounts print whole: each figure lies inside the place the page
+// draws it in, and ends at the designed right edge (Left 5880 + Width 855).
+TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
+{
+    FormRef<OrderForm> ref;
+    OrderForm *form = ref.Load();
+    ShowAndActivate(form);
+    ClickInto(form->ONum);
+    Type(form->ONum, QStringLiteral("-3276.8"));
+    ClickInto(form->OSite);
+    Type(form->OSite, QStringLiteral("819"));
+    QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+    const PdfFacts page = NextPage();
+
+    // Where the page's client area starts, from "TOTAL  =" (Left 4680).
+    const double total = WordLeft(page, QStringLiteral("TOTAL"));
+    ASSERT_GE(total, 0);
+    const double origin = total - 4680 * PointsPerTwip;
+    const RegForm copy; // the page the order form prints, with its places
+    const std::pair<const QLabel *, QString> amounts[] = {{copy.Rsub1, QStringLiteral("-$32,768.00")},
+                                                          {copy.RSub2, QStringLiteral("$32,760.00")},
+                                                          {copy.RTotal, QStringLiteral("-$8.00")}};
+    for (const auto &[place, text] : amounts) {
+        SCOPED_TRACE(text.toStdString());
+        const double left = WordLeft(page, text);
+        ASSERT_GE(left, 0) << "not whole on the page";
+        EXPECT_GE(left, origin + DesignedRect(place).left * PointsPerTwip) << "cut at the left";
+        EXPECT_NEAR(WordRight(page, text), origin + (5880 + 855) * PointsPerTwip, 0.5);
+    }
 }
 
 TEST_F(PrintTest, OrderPagePrintedBeforeAnyQuantityShowsZeroAmounts)

@@ -89,4 +89,29 @@ bool WaitFor(const std::function<bool()> &predicate, int timeoutMs)
     return true;
 }
 
+QImage Grab(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QSet<QRgb> EdgeColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int x = 0; x < image.width(); ++x)
+        colours << image.pixel(x, 0) << image.pixel(x, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        colours << image.pixel(0, y) << image.pixel(image.width() - 1, y);
+    return colours;
+}
+
+QSet<QRgb> InnerColours(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 1; y < image.height() - 1; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x)
+            colours << image.pixel(x, y);
+    }
+    return colours;
+}
+
 } // namespace zv::test

@@ -3,6 +3,8 @@
 // (XDG_CONFIG_HOME in a fresh temporary directory), the application-wide
 // values started afresh, a watcher that records and closes message boxes
 // (a box the test did not take is a failure), and no window left behind.
+#include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,5 +40,12 @@ void Key(QWidget *widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
 void ShowAndActivate(QWidget *window);
 // Runs the event loop until the predicate holds or the time is up.
 bool WaitFor(const std::function<bool()> &predicate, int timeoutMs = 5000);
+
+// The widget as it paints itself, one image pixel to one screen pixel.
+QImage Grab(QWidget *widget);
+// The colours of the image's outermost ring of pixels, and of the pixels
+// inside that ring.
+QSet<QRgb> EdgeColours(const QImage &image);
+QSet<QRgb> InnerColours(const QImage &image);
 
 } // namespace zv::test

@@ -1,0 +1,14 @@
+#pragma once
+// Room for a right-aligned label's widest text. The label is widened to the
+// left, its right edge (where its text ends) staying where it was placed,
+// until each of the texts fits whole in the label's font: on screen, and on
+// a page drawn from its place at a printer's resolution.
+#include <QStringList>
+
+class QLabel;
+
+namespace zv {
+
+void WidenToFit(QLabel *label, const QStringList &texts);
+
+} // namespace zv
