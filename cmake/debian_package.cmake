@@ -15,6 +15,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "commission, investment and return of stoc
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# Debian's layout of the manual pages, the copyright file and the changelog.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
+set(CPACK_ZV_RELEASE_DATE ${ZV_RELEASE_DATE})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
@@ -24,9 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # depends on it in any case. The window fonts are metric copies of the ones
 # the windows were laid out in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
-# The first line is the synopsis; CPack indents the rest as the long text.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "commission, investment and return of stock and option trades
-Z&V Commission Calculator shows, for a stock trade and an option trade side
+# The long text below the synopsis (the summary above); CPack indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Z&V Commission Calculator shows, for a stock trade and an option trade side
 by side, the cost of each position, the broker's commission, the total
 investment and the return. The commission follows the broker's schedule of
 48 values, which the program edits and keeps in a settings file.
