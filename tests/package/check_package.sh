@@ -67,6 +67,8 @@ depends_on() {
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libc6 libstdc++6; do
     depends_on "$package" versioned || fail "Depends lacks a versioned $package"
 done
+# The metric copies of the fonts the windows were laid out in.
+field Recommends | tr ',' '\n' | grep -qx ' *fonts-liberation' || fail "Recommends is '$(field Recommends)'"
 
 # The files.
 dpkg-deb -c "$deb" >"$work/contents.txt" || fail "dpkg-deb -c"
@@ -90,6 +92,11 @@ fi
 # Unpacked, as apt would lay it out, but in a directory of its own.
 root="$work/root"
 dpkg -x "$deb" "$root" || { echo "FAILED: dpkg -x"; exit 1; }
+
+grep -q '^MIT License' "$root/usr/share/doc/zvcalc/copyright" || fail "the copyright file is not the MIT licence"
+for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
+    objdump -h "$binary" | grep -q '\.debug_info' && fail "$(basename "$binary") is not stripped"
+done
 
 # Every library the binaries link is in Depends: the dependencies are
 # computed from the binaries, not written by hand.
