@@ -72,6 +72,15 @@ void SetUp(QCommandLineParser &parser, bool listQtOptions)
     }
 }
 
+const QtOption *FindQtOption(QStringView name)
+{
+    for (const QtOption &qt : QtOptions) {
+        if (name == QLatin1String(qt.name))
+            return &qt;
+    }
+    return nullptr;
+}
+
 // A Qt option written "-name=value" where the toolkit takes only "-name value":
 // the toolkit would leave it unread. Returns the problem, or empty.
 QString EqualsFormProblem(const QStringList &arguments)
@@ -82,16 +91,16 @@ QString EqualsFormProblem(const QStringList &arguments)
             break;
         if (!argument.startsWith(QLatin1Char('-')))
             continue;
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (equals < 0)
+        const QStringView option = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        const QtOption *qt = FindQtOption(equals < 0 ? option : option.left(equals));
+        if (!qt || !qt->valueName)
             continue;
-        const QStringView name = QStringView(argument).left(equals).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
-        for (const QtOption &qt : QtOptions) {
-            if (qt.valueName && !qt.equalsForm && name == QLatin1String(qt.name)) {
-                return QStringLiteral("Qt's option -%1 takes its value as the next argument: -%1 %2.")
-                    .arg(QLatin1String(qt.name), QLatin1String(qt.valueName));
-            }
-        }
+        if (equals < 0)
+            ++i; // the value, whatever it looks like
+        else if (!qt->equalsForm)
+            return QStringLiteral("Qt's option -%1 takes its value as the next argument: -%1 %2.")
+                .arg(QLatin1String(qt->name), QLatin1String(qt->valueName));
     }
     return {};
 }

@@ -179,6 +179,7 @@ TEST(CommandLineTest, TakesQtsOptionsAndRefusesEverythingElse)
         {{"-platform", "offscreen", "-style", "windows"}, nullptr, ""},
         {{"-platform", "offscreen", "-style=fusion", "-reverse"}, nullptr, ""},
         {{"-platform", "offscreen", "--qwindowtitle", "Quote desk", "-qwindowgeometry", "400x300+10+10"}, nullptr, ""},
+        {{"-platform", "offscreen", "-qwindowtitle", "-platform=x"}, nullptr, ""},
         {{"--frobnicate"}, "Unknown option 'frobnicate'.", ""},
         {{"-platform", "offscreen", "-x"}, "Unknown option 'x'.", ""},
         {{"-hv"}, "Unknown option 'hv'.", ""},
