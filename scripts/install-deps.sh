@@ -1,18 +1,37 @@
 #!/bin/sh
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages the program needs:
+#   scripts/install-deps.sh          building and running zvcalc and zvquote
+#   scripts/install-deps.sh --test   that, and testing, benchmarking, fuzzing
+#                                    and building the Debian package as well
 # Safe to run again; uses sudo when not run as root.
 set -eu
 
+# Building and running the programs.
 PACKAGES="
   cmake make g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  fonts-liberation fonts-dejavu-core
+  libfontconfig-dev libcups2-dev
+"
+# The tests (a private print server, an X server, the desktop and package
+# checkers), the benchmarks, the fuzz targets and the Debian package.
+TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core locales
-  libfontconfig-dev
-  cups cups-client cups-bsd libcups2-dev poppler-utils
+  qt6-qpa-plugins locales
+  cups cups-client cups-bsd poppler-utils
   xvfb xauth x11-utils libxcb1-dev desktop-file-utils
+  appstream groff-base dpkg-dev file lintian
   clang libclang-rt-14-dev
 "
+
+case "${1:-}" in
+  "") ;;
+  --test) PACKAGES="$PACKAGES $TEST_PACKAGES" ;;
+  *)
+    echo "usage: scripts/install-deps.sh [--test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=""
 for package in $PACKAGES; do

@@ -5,7 +5,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 out="${1:?usage: scripts/screenshots.sh OUTDIR}"
-cmake -S . -B build >/dev/null
+cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
 cmake --build build -j"$(nproc)" --target zvscreenshots >/dev/null
 runtime="$(mktemp -d)"
 trap 'rm -rf "$runtime"' EXIT

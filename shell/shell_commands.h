@@ -1,6 +1,8 @@
 #pragma once
 // The commands of the main window's menus and its start-up and shut-down
 // steps, each carried out by the module that owns the window it opens.
+#include <QString>
+
 class QWidget;
 
 namespace zv {
@@ -23,5 +25,7 @@ void ShowOrderForm();
 // Help > Index, and closing the help window at shut-down.
 void ShowHelpIndex(QWidget *mainWindow);
 void CloseHelp(QWidget *mainWindow);
+// Where the help engine finds the help file that Help > Index shows, or empty.
+QString HelpFileLocation();
 
 } // namespace zv

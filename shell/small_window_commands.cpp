@@ -29,4 +29,9 @@ void CloseHelp(QWidget *mainWindow)
     WinHelp(mainWindow, HelpFileName, HelpQuit, 0);
 }
 
+QString HelpFileLocation()
+{
+    return FindHelpFile(HelpFileName);
+}
+
 } // namespace zv

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "shell/app_identity.h"
 #include "shell/artwork.h"
 #include "shell/mapped_report.h"
 #include "shell/message_box.h"
@@ -10,13 +11,16 @@
 
 namespace zv {
 
-void InitialiseApplication()
+void InitialiseApplication(bool styleChosen)
 {
-    QApplication::setApplicationName(QStringLiteral("zvcalc"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("zvcalc"));
-    if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    QApplication::setApplicationName(QLatin1String(AppName));
+    QApplication::setApplicationVersion(QLatin1String(AppVersion));
+    QGuiApplication::setDesktopFileName(QLatin1String(AppId));
+    // The program's own look, unless the user named a style (-style).
+    if (!styleChosen) {
+        if (QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(style);
+    }
     QApplication::setWindowIcon(AppIcon());
 }
 

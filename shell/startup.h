@@ -9,8 +9,9 @@
 
 namespace zv {
 
-// Application-wide set-up; needs the QApplication to exist.
-void InitialiseApplication();
+// Application-wide set-up; needs the QApplication to exist. styleChosen: the
+// command line named a widget style, which is then kept.
+void InitialiseApplication(bool styleChosen = false);
 
 class Startup : public QObject {
     Q_OBJECT

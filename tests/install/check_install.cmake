@@ -1,6 +1,7 @@
 # cmake -DBUILD_DIR=... -DPREFIX=... [-DVALIDATE=desktop-file-validate] -P check_install.cmake
 # Installs BUILD_DIR into an emptied PREFIX, then checks the installed files:
-# the two programs, the help file, the desktop entry and the icon.
+# the two programs, the help file, the desktop entry and the icon; then the
+# metainfo, the manual pages and the documents (check_metadata.cmake).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -11,8 +12,8 @@ endif()
 include(GNUInstallDirs)
 set(bin ${PREFIX}/${CMAKE_INSTALL_BINDIR})
 set(share ${PREFIX}/${CMAKE_INSTALL_DATADIR})
-set(desktop ${share}/applications/zvcalc.desktop)
-set(icon ${share}/icons/hicolor/32x32/apps/zvcalc.png)
+set(desktop ${share}/applications/com.zvsoftware.CommissionCalculator.desktop)
+set(icon ${share}/icons/hicolor/32x32/apps/com.zvsoftware.CommissionCalculator.png)
 set(failures "")
 
 foreach(program zvcalc zvquote)
@@ -38,8 +39,8 @@ if(NOT EXISTS ${desktop})
   string(APPEND failures "missing desktop entry ${desktop}\n")
 else()
   file(STRINGS ${desktop} lines)
-  foreach(expected "Type=Application" "Name=Z&V Commission Calculator" "Exec=zvcalc" "Icon=zvcalc"
-                   "Categories=Office;Finance;")
+  foreach(expected "Type=Application" "Name=Z&V Commission Calculator" "Exec=zvcalc"
+                   "Icon=com.zvsoftware.CommissionCalculator" "Categories=Office;Finance;")
     list(FIND lines "${expected}" at)
     if(at EQUAL -1)
       string(APPEND failures "desktop entry lacks the line \"${expected}\"\n")
@@ -72,6 +73,8 @@ if(EXISTS ${bin}/zvquote)
     string(APPEND failures "the installed zvquote did not quote a trade (${ran}):\n${out}\n")
   endif()
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/check_metadata.cmake)
 
 if(failures)
   message(FATAL_ERROR "${failures}")

@@ -133,9 +133,11 @@ TEST_F(StartupTest, DesktopEntryKnowsTheProgramByItsTitle)
     const QStringList lines = QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'));
     EXPECT_TRUE(lines.contains(QStringLiteral("Name=") + AppTitle));
     EXPECT_TRUE(lines.contains(QStringLiteral("Exec=zvcalc")));
-    EXPECT_TRUE(lines.contains(QStringLiteral("Icon=zvcalc")));
-    // The entry is the one the running program points the desktop to.
+    // The entry is the one the running program points the desktop to, and
+    // its icon carries the same application id.
     EXPECT_EQ(QFileInfo(entry.fileName()).completeBaseName(), QGuiApplication::desktopFileName());
+    EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("com.zvsoftware.CommissionCalculator"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Icon=") + QGuiApplication::desktopFileName()));
     EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + QCoreApplication::applicationName()));
 }
 

@@ -1,0 +1,40 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
+# The Debian package: cpack -G DEB in the build directory writes
+# zvcalc_<version>_<arch>.deb with everything "cmake --install" installs,
+# under /usr. Its library dependencies are computed from the binaries by
+# dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zvcalc)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Z&V Commission Calculator developers")
+set(ZV_PACKAGE_MAINTAINER "Z&V Commission Calculator developers <zvcalc@zvsoftware.com>"
+  CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_PACKAGE_CONTACT ${ZV_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "commission, investment and return of stock and option trades")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+# Debian's layout of the manual pages, the copyright file and the changelog.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
+set(CPACK_ZV_RELEASE_DATE ${ZV_RELEASE_DATE})
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The printing library is opened at run time, not linked; Qt's print support
+# depends on it in any case. The window fonts are metric copies of the ones
+# the windows were laid out in.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+# The long text below the synopsis (the summary above); CPack indents it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Z&V Commission Calculator shows, for a stock trade and an option trade side
+by side, the cost of each position, the broker's commission, the total
+investment and the return. The commission follows the broker's schedule of
+48 values, which the program edits and keeps in a settings file.
+
+The program also keeps an account card, dials the broker through a
+Hayes-command modem, and prints the calculation and a registration order
+form. zvquote gives the same figures on the command line, for one trade or
+a CSV file of trades.")
+include(CPack)

@@ -1,0 +1,168 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
+# Builds the Debian package of BUILD_DIR with cpack and checks it without
+# installing it on this machine: its fields (dpkg-deb -I), the dependencies
+# dpkg-shlibdeps computed from the binaries, its files (dpkg-deb -c), lintian
+# when present; then unpacks it (dpkg -x) and runs the unpacked programs:
+# zvcalc finds its help file beside its bin directory and starts offscreen,
+# zvquote quotes a trade.
+# usage: check_package.sh BUILD_DIR WORK_DIR VERSION SOURCE_DIR
+set -u
+build=$1
+work=$2
+version=$3
+source=$4
+app_id=com.zvsoftware.CommissionCalculator
+
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg objdump; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "$tool is not installed (scripts/install-deps.sh --test installs it)"
+        exit 77
+    fi
+done
+
+failures=0
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+app_pid=""
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+rm -rf "$work"
+mkdir -p "$work"
+if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
+    cat "$work/cpack.log"
+    echo "FAILED: cpack -G DEB"
+    exit 1
+fi
+arch=$(dpkg --print-architecture)
+deb="$work/out/zvcalc_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$work/out"; echo "FAILED: no package $deb"; exit 1; }
+echo "built $deb"
+
+# The control fields.
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = zvcalc ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture is '$(field Architecture)'"
+[ "$(field Section)" = misc ] || fail "Section is '$(field Section)'"
+field Maintainer | grep -Eq '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is not a name and an address"
+field Description | head -n 1 | grep -q 'commission' || fail "Description: '$(field Description | head -n 1)'"
+[ "$(field Description | wc -l)" -gt 2 ] || fail "Description has no long text"
+depends=$(field Depends)
+echo "Depends: $depends"
+# depends_on PACKAGE [versioned]: Depends names the package (with a lower bound).
+depends_on() {
+    echo "$depends" | tr ',' '\n' | awk -v p="$1" -v v="${2:-}" \
+        '{ sub(/^ +/, "") } $1 == p && (v == "" || $2 == "(>=") { found = 1 } END { exit !found }'
+}
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libc6 libstdc++6; do
+    depends_on "$package" versioned || fail "Depends lacks a versioned $package"
+done
+# The metric copies of the fonts the windows were laid out in.
+field Recommends | tr ',' '\n' | grep -qx ' *fonts-liberation' || fail "Recommends is '$(field Recommends)'"
+
+# The files.
+dpkg-deb -c "$deb" >"$work/contents.txt" || fail "dpkg-deb -c"
+for file in usr/bin/zvcalc usr/bin/zvquote usr/share/zvcalc/ZVHELP.HLP \
+    "usr/share/applications/$app_id.desktop" "usr/share/metainfo/$app_id.metainfo.xml" \
+    "usr/share/icons/hicolor/32x32/apps/$app_id.png" usr/share/man/man1/zvcalc.1.gz \
+    usr/share/doc/zvcalc/copyright usr/share/doc/zvcalc/changelog.gz usr/share/doc/zvcalc/CHANGELOG.md; do
+    grep -q " \./$file\$" "$work/contents.txt" || fail "the package lacks /$file"
+done
+# Every manual page of the sources is in the package.
+for page in "$source"/docs/man/*.1; do
+    grep -q " \./usr/share/man/man1/$(basename "$page").gz\$" "$work/contents.txt" \
+        || fail "the package lacks the manual page $(basename "$page")"
+done
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/zvcalc$' "$work/contents.txt" || fail "usr/bin/zvcalc is not an executable of root's"
+
+if command -v lintian >/dev/null 2>&1; then
+    lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || { cat "$work/lintian.txt"; fail "lintian finds errors"; }
+fi
+
+# Unpacked, as apt would lay it out, but in a directory of its own.
+root="$work/root"
+dpkg -x "$deb" "$root" || { echo "FAILED: dpkg -x"; exit 1; }
+
+grep -q '^MIT License' "$root/usr/share/doc/zvcalc/copyright" || fail "the copyright file is not the MIT licence"
+for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
+    objdump -h "$binary" | grep -q '\.debug_info' && fail "$(basename "$binary") is not stripped"
+done
+
+# Every library the binaries link is in Depends: the dependencies are
+# computed from the binaries, not written by hand.
+for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
+    for soname in $(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }'); do
+        path=$(ldd "$binary" | awk -v n="$soname" '$1 == n { print $3 }')
+        owner=""
+        for candidate in "$path" "$(readlink -f "$path" 2>/dev/null)" "/usr$path"; do
+            [ -n "$candidate" ] || continue
+            owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [ -n "$owner" ] && break
+        done
+        if [ -z "$owner" ]; then
+            fail "no package owns $soname ($path), needed by $(basename "$binary")"
+        elif ! depends_on "$owner"; then
+            fail "$(basename "$binary") needs $soname of $owner, which Depends lacks"
+        fi
+    done
+done
+
+# The desktop entry's icon is in the package under the name it gives.
+icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/$app_id.desktop")
+[ "$icon" = "$app_id" ] || fail "the desktop entry's icon is '$icon'"
+ls "$root"/usr/share/icons/hicolor/*/apps/"$icon".png >/dev/null 2>&1 || fail "no icon $icon.png in the package"
+
+# The unpacked programs, with no display, a private home and no session bus
+# (an address that leads nowhere, so none is started for them).
+home="$work/home"
+mkdir -p "$home/config" "$home/runtime"
+chmod 700 "$home/runtime"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home/runtime" \
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$home/no-bus"
+out=$("$root/usr/bin/zvcalc" --version) || fail "zvcalc --version failed"
+[ "$out" = "zvcalc $version" ] || fail "zvcalc --version says '$out'"
+"$root/usr/bin/zvcalc" --help >"$work/help.txt" 2>&1 || fail "zvcalc --help failed"
+grep -qxF "  help index  $root/usr/share/zvcalc/ZVHELP.HLP" "$work/help.txt" \
+    || { cat "$work/help.txt"; fail "the unpacked zvcalc does not find its help file beside its bin directory"; }
+out=$("$root/usr/bin/zvquote" --defaults --shares 100 --price 25) || fail "zvquote failed"
+echo "$out" | grep -Eq 'Stock Cost +2,500.00' || fail "zvquote did not quote a trade: $out"
+
+# zvcalc starts, shows its window, and ends as the session ends it.
+ZV_REPORT_MAPPED=1 "$root/usr/bin/zvcalc" -platform offscreen >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+tries=0
+until grep -q '^mapped ' "$work/app.out"; do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        break
+    fi
+    tries=$((tries + 1))
+    [ "$tries" -gt 600 ] && break
+    sleep 0.1
+done
+if grep -q '^mapped ' "$work/app.out"; then
+    kill -TERM "$app_pid"
+    wait "$app_pid"
+    status=$?
+    [ "$status" -eq 0 ] || fail "the unpacked zvcalc exited with status $status"
+else
+    cat "$work/app.err"
+    fail "the unpacked zvcalc did not show its window"
+fi
+app_pid=""
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "the package holds and runs everything"
+exit 0
