@@ -5,7 +5,6 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPolygonF>
-#include <iterator>
 
 #include "shell/artwork.h"
 

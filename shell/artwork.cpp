@@ -46,8 +46,9 @@ QImage To256Colours(const QImage &image)
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         byCount.append({it.value(), it.key()});
     // Commonest first; equal counts in colour order, so every run picks the same.
-    std::sort(byCount.begin(), byCount.end(),
-              [](const auto &a, const auto &b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     QList<QRgb> table;
     QHash<QRgb, uchar> index;
     for (int i = 0; i < byCount.size() && i < 256; ++i) {

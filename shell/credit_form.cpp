@@ -55,7 +55,8 @@ Credit::Credit()
     // it is drawn whole at the size that fits the box, rather than cut off.
     const TwipsRect logoBox{2040, 1920, 1095, 495};
     const QSize box = TwipsToPixels(logoBox).size();
-    const qreal fit = std::min(qreal(box.width()) / MakerLogoSize.width(), qreal(box.height()) / MakerLogoSize.height());
+    const qreal fit =
+        std::min(qreal(box.width()) / MakerLogoSize.width(), qreal(box.height()) / MakerLogoSize.height());
     Picture1 = MakePicture(client, "Picture1", logoBox, [fit](qreal ratio) { return MakerLogo(fit, ratio); });
     Picture1->setAlignment(Qt::AlignCenter);
     // A picture box is a tab stop; the labels are not.

@@ -394,8 +394,8 @@ double SmallS(Letter &l)
     l.Arc(upper, rxUpper, ry, rxUpper - side, ry - cap, 25, 200);
     l.Arc(lower, rxLower, ry, rxLower - side, ry - cap, 45, -200);
     // The spine, from the upper bowl's lower left to the lower bowl's upper right.
-    l.Bar(OnEllipse(upper, rxUpper - side / 2, ry - cap / 2, 225), OnEllipse(lower, rxLower - side / 2, ry - cap / 2, 45),
-          side);
+    l.Bar(OnEllipse(upper, rxUpper - side / 2, ry - cap / 2, 225),
+          OnEllipse(lower, rxLower - side / 2, ry - cap / 2, 45), side);
     return 430;
 }
 
