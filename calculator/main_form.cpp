@@ -87,7 +87,7 @@ void MainForm::BuildControls()
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
 
-    MakePicture(client, "Picture1", {600, 0, 4575, 735}, BrokerLogo());
+    MakePicture(client, "Picture1", {600, 0, 4575, 735}, BrokerLogo);
 
     // The slogan banner: three light grey words, the middle one italic, and a
     // small service mark.

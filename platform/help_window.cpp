@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "shell/look.h"
 #include "shell/text_conversion.h"
 
 namespace zv {
@@ -15,6 +16,9 @@ HelpWindow::HelpWindow()
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The help text and its buttons keep the light colours the program's
+    // windows are drawn in, whatever the desktop's.
+    setPalette(WindowPalette());
 
     contents_ = new QPushButton(tr("&Contents"), this);
     contents_->setObjectName(QStringLiteral("HelpContents"));

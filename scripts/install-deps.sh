@@ -19,7 +19,7 @@ TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-qpa-plugins locales
   cups cups-client cups-bsd poppler-utils
-  xvfb xauth x11-utils libxcb1-dev desktop-file-utils
+  xvfb xauth x11-utils libxcb1-dev desktop-file-utils librsvg2-bin
   appstream groff-base dpkg-dev file lintian
   clang libclang-rt-14-dev
 "

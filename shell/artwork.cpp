@@ -1,98 +1,104 @@
 #include "shell/artwork.h"
 
-#include <QFont>
+#include <QHash>
+#include <QList>
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
+#include <utility>
 
+#include "shell/lettering.h"
 #include "shell/look.h"
 
 namespace zv {
 
 namespace {
 
-// The sixteen colours of the classic palette; the icon uses only these.
-const QColor Palette16[] = {
-    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128},   {128, 0, 128},
-    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
-    {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
-};
-
-QImage ToSixteenColours(const QImage &image)
+// A logo's canvas at the scale, on the windows' light yellow, and a painter
+// that draws on it in designed pixels.
+QImage Canvas(QSize designed, qreal scale)
 {
+    QImage image(qMax(1, qRound(designed.width() * scale)), qMax(1, qRound(designed.height() * scale)),
+                 QImage::Format_RGB32);
+    image.fill(Colour::LightYellow);
+    return image;
+}
+
+void BeginDrawing(QPainter &p, const QImage &image, QSize designed)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(qreal(image.width()) / designed.width(), qreal(image.height()) / designed.height());
+}
+
+// The picture in 256 colours, as a logo bitmap is kept: its 256 commonest
+// colours, every other pixel given the nearest of them. The ground and the
+// inks are the commonest colours, so they stay exact (no dithered ground).
+QImage To256Colours(const QImage &image)
+{
+    const int width = image.width(), height = image.height();
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            ++counts[line[x] | 0xff000000u];
+    }
+    QList<std::pair<int, QRgb>> byCount;
+    byCount.reserve(counts.size());
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.append({it.value(), it.key()});
+    // Commonest first; equal counts in colour order, so every run picks the same.
+    std::sort(byCount.begin(), byCount.end(), [](const auto &a, const auto &b) {
+        return a.first != b.first ? a.first > b.first : a.second < b.second;
+    });
     QList<QRgb> table;
-    for (const QColor &c : Palette16)
-        table << c.rgb();
-    QImage indexed = image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
-    QImage result = indexed.convertToFormat(QImage::Format_ARGB32);
-    // Keep the transparent background of the original.
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) < 128)
-                result.setPixel(x, y, qRgba(0, 0, 0, 0));
+    QHash<QRgb, uchar> index;
+    for (int i = 0; i < byCount.size() && i < 256; ++i) {
+        index.insert(byCount[i].second, uchar(i));
+        table.append(byCount[i].second);
+    }
+    auto nearest = [&table](QRgb c) {
+        int best = 0;
+        long bestDistance = -1;
+        for (int i = 0; i < table.size(); ++i) {
+            const long dr = qRed(c) - qRed(table[i]), dg = qGreen(c) - qGreen(table[i]),
+                       db = qBlue(c) - qBlue(table[i]);
+            const long distance = dr * dr + dg * dg + db * db;
+            if (bestDistance < 0 || distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        return uchar(best);
+    };
+    QImage result(width, height, QImage::Format_Indexed8);
+    result.setColorTable(table);
+    for (int y = 0; y < height; ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        uchar *out = result.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb c = in[x] | 0xff000000u;
+            auto found = index.constFind(c);
+            if (found == index.cend())
+                found = index.insert(c, nearest(c));
+            out[x] = found.value();
         }
     }
     return result;
 }
 
+QPixmap AtRatio(const QImage &image, qreal ratio)
+{
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 } // namespace
 
-QImage AppIconImage()
+QImage BrokerLogoImage(qreal scale)
 {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = Canvas(BrokerLogoSize, scale);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    // Two green banknote flags on poles behind the figure.
-    p.setPen(Palette16[0]);
-    p.drawLine(4, 4, 4, 28);
-    p.drawLine(27, 4, 27, 28);
-    p.fillRect(5, 4, 7, 5, Palette16[2]);
-    p.fillRect(20, 4, 7, 5, Palette16[2]);
-    p.setPen(Palette16[10]);
-    p.drawPoint(8, 6);
-    p.drawPoint(23, 6);
-    // Head and hat.
-    p.setPen(Palette16[0]);
-    p.setBrush(QColor(255, 255, 0));
-    p.drawEllipse(13, 5, 6, 6);
-    p.fillRect(12, 3, 8, 2, Palette16[0]);
-    p.fillRect(14, 1, 4, 2, Palette16[0]);
-    // The long coat.
-    QPainterPath coat;
-    coat.moveTo(16, 11);
-    coat.lineTo(10, 29);
-    coat.lineTo(22, 29);
-    coat.closeSubpath();
-    p.setBrush(Palette16[4]);
-    p.drawPath(coat);
-    p.setPen(Palette16[7]);
-    p.drawLine(16, 12, 16, 28);
-    // Papers in hand.
-    p.setPen(Palette16[0]);
-    p.setBrush(Palette16[15]);
-    p.drawRect(19, 15, 6, 8);
-    p.drawLine(20, 17, 24, 17);
-    p.drawLine(20, 19, 24, 19);
-    p.drawLine(20, 21, 23, 21);
-    // Feet.
-    p.fillRect(11, 29, 4, 2, Palette16[0]);
-    p.fillRect(18, 29, 4, 2, Palette16[0]);
-    p.end();
-    return ToSixteenColours(image);
-}
-
-QIcon AppIcon()
-{
-    return QIcon(QPixmap::fromImage(AppIconImage()));
-}
-
-QImage BrokerLogoImage()
-{
-    QImage image(308, 49, QImage::Format_RGB32);
-    image.fill(Colour::LightYellow);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    BeginDrawing(p, image, BrokerLogoSize);
     // A green emblem: a rising line of bars in a circle.
     p.setPen(QPen(Colour::Green, 2));
     p.setBrush(Colour::LightYellow);
@@ -102,48 +108,50 @@ QImage BrokerLogoImage()
     for (int i = 0; i < 4; ++i)
         p.drawRect(QRectF(14 + i * 7, 34 - i * 6, 5, 4 + i * 6));
     // The broker's name and a rule under it.
-    QFont name = SerifFont(1, true);
-    name.setPixelSize(30);
-    name.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    p.setFont(name);
-    p.setPen(Colour::DarkBlue);
-    p.drawText(QRectF(56, 2, 250, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ZELVANE"));
+    LetteringStyle name;
+    name.pixelSize = 30;
+    name.bold = true;
+    name.letterSpacing = 3;
+    DrawLettering(p, QRectF(56, 2, 250, 34), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("ZELVANE"), name,
+                  Colour::DarkBlue);
     p.fillRect(QRectF(58, 37, 244, 2), Colour::Green);
-    QFont line = SerifFont(1, false, true);
-    line.setPixelSize(10);
-    p.setFont(line);
-    p.setPen(Colour::Green);
-    p.drawText(QRectF(58, 38, 244, 11), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("discount brokerage"));
+    LetteringStyle line;
+    line.pixelSize = 10;
+    line.italic = true;
+    DrawLettering(p, QRectF(58, 38, 244, 11), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("discount brokerage"),
+                  line, Colour::Green);
     p.end();
-    return image.convertToFormat(QImage::Format_Indexed8);
+    return To256Colours(image);
 }
 
-QImage MakerLogoImage()
+QImage MakerLogoImage(qreal scale)
 {
-    QImage image(135, 68, QImage::Format_RGB32);
-    image.fill(Colour::LightYellow);
+    QImage image = Canvas(MakerLogoSize, scale);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    BeginDrawing(p, image, MakerLogoSize);
     // A white capital on a red square, then the maker's word in black.
     p.fillRect(QRectF(4, 10, 48, 48), Colour::Red);
-    QFont capital = SerifFont(1, true, true);
-    capital.setPixelSize(44);
-    p.setFont(capital);
-    p.setPen(Colour::White);
-    p.drawText(QRectF(4, 10, 48, 48), Qt::AlignCenter, QStringLiteral("V"));
-    QFont word = SerifFont(1, false);
-    word.setPixelSize(24);
-    p.setFont(word);
-    p.setPen(Colour::Black);
-    p.drawText(QRectF(56, 10, 79, 48), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("soft"));
+    LetteringStyle capital;
+    capital.pixelSize = 44;
+    capital.bold = true;
+    capital.italic = true;
+    DrawLettering(p, QRectF(4, 10, 48, 48), Qt::AlignCenter, QStringLiteral("V"), capital, Colour::White);
+    LetteringStyle word;
+    word.pixelSize = 24;
+    DrawLettering(p, QRectF(56, 10, 79, 48), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("soft"), word,
+                  Colour::Black);
     p.end();
-    return image.convertToFormat(QImage::Format_Indexed8);
+    return To256Colours(image);
 }
 
-QPixmap MakerLogo()
+QPixmap MakerLogo(qreal size, qreal ratio)
 {
-    return QPixmap::fromImage(MakerLogoImage());
+    return AtRatio(MakerLogoImage(size * ratio), ratio);
+}
+
+QPixmap AppIconPixmap(qreal ratio)
+{
+    return AtRatio(AppIconImage(qRound(AppIconSize * ratio)), ratio);
 }
 
 } // namespace zv

@@ -3,10 +3,17 @@
 
 namespace zv {
 
-QPixmap BrokerLogo()
+QPixmap BrokerLogo(qreal ratio)
 {
-    QPixmap logo;
-    logo.loadFromData(BrokerLogoPng, static_cast<uint>(BrokerLogoPngSize), "PNG");
+    // The designed size is kept, drawn when the program was built; any other
+    // ratio is drawn now.
+    if (ratio == 1) {
+        QPixmap logo;
+        logo.loadFromData(BrokerLogoPng, static_cast<uint>(BrokerLogoPngSize), "PNG");
+        return logo;
+    }
+    QPixmap logo = QPixmap::fromImage(BrokerLogoImage(ratio));
+    logo.setDevicePixelRatio(ratio);
     return logo;
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVariant>
+#include <utility>
 
 #include "shell/bordered_label.h"
 #include "shell/text_box.h"
@@ -137,12 +138,11 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
     return button;
 }
 
-QLabel *MakePicture(QWidget *parent, const char *name, const TwipsRect &rect, const QPixmap &picture,
+QLabel *MakePicture(QWidget *parent, const char *name, const TwipsRect &rect, PictureBox::Drawing drawing,
                     const QColor &back)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new PictureBox(parent, std::move(drawing));
     label->setObjectName(QString::fromLatin1(name));
-    label->setPixmap(picture);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetBackColour(label, back);
     PlaceControl(label, rect);

@@ -7,13 +7,13 @@
 #include <QString>
 
 #include "shell/look.h"
+#include "shell/picture_box.h"
 #include "shell/twips.h"
 
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QWidget;
-class QPixmap;
 
 namespace zv {
 
@@ -45,7 +45,8 @@ QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &caption, 
 TextBox *MakeTextBox(QWidget *parent, const char *name, const TwipsRect &rect, const BoxStyle &style = {});
 QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
                         const QFont &font = DefaultFont());
-QLabel *MakePicture(QWidget *parent, const char *name, const TwipsRect &rect, const QPixmap &picture,
+// A picture box showing the drawing, drawn for its screen's pixel ratio.
+QLabel *MakePicture(QWidget *parent, const char *name, const TwipsRect &rect, PictureBox::Drawing drawing,
                     const QColor &back = Colour::LightYellow);
 
 void SetTextColour(QWidget *control, const QColor &colour);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 #include <iterator>
 
 #include "shell/artwork.h"
@@ -38,7 +39,7 @@ Credit::Credit()
     SetBackColour(client, Colour::LightYellow);
 
     // The icon at its natural 32 x 32 pixels.
-    Image1 = MakePicture(client, "Image1", {1440, 120, 480, 480}, QPixmap::fromImage(AppIconImage()));
+    Image1 = MakePicture(client, "Image1", {1440, 120, 480, 480}, AppIconPixmap);
 
     QLabel **labels[] = {&Label4, &Label1, &Label2, &Label3};
     for (size_t i = 0; i < std::size(TextRows); ++i) {
@@ -51,11 +52,12 @@ Credit::Credit()
     }
 
     // The 135 x 68 logo is larger than its designed box at screen density;
-    // it is shown whole, scaled down to the box, rather than cut off.
+    // it is drawn whole at the size that fits the box, rather than cut off.
     const TwipsRect logoBox{2040, 1920, 1095, 495};
-    const QPixmap logo = MakerLogo().scaled(TwipsToPixels(logoBox).size(), Qt::KeepAspectRatio,
-                                            Qt::SmoothTransformation);
-    Picture1 = MakePicture(client, "Picture1", logoBox, logo);
+    const QSize box = TwipsToPixels(logoBox).size();
+    const qreal fit =
+        std::min(qreal(box.width()) / MakerLogoSize.width(), qreal(box.height()) / MakerLogoSize.height());
+    Picture1 = MakePicture(client, "Picture1", logoBox, [fit](qreal ratio) { return MakerLogo(fit, ratio); });
     Picture1->setAlignment(Qt::AlignCenter);
     // A picture box is a tab stop; the labels are not.
     Picture1->setFocusPolicy(Qt::StrongFocus);

@@ -2,6 +2,7 @@
 // Colours and fonts of the program's windows.
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 
 namespace zv {
 
@@ -18,6 +19,13 @@ inline const QColor LightGrey{192, 192, 192};
 inline const QColor Black{0, 0, 0};
 inline const QColor White{255, 255, 255};
 } // namespace Colour
+
+// The light palette the windows' controls are drawn in, whatever colours the
+// desktop's theme gives the application: the windows are designed in fixed
+// light colours (light yellow, green, blue, red), and their buttons, text
+// boxes and frames keep the light look those colours are chosen for. These
+// are the toolkit's own light colours (its Fusion palette).
+QPalette WindowPalette();
 
 // Times New Roman, or a metric-compatible serif where it is not installed.
 QFont SerifFont(double points, bool bold = false, bool italic = false);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/window_metrics.h"
+#include "shell/look.h"
 #include "shell/message_box.h"
 
 namespace zv {
@@ -19,6 +20,9 @@ Form::Form(QWidget *parent)
     , client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("client"));
+    // Every control is drawn in the window's fixed light colours, whatever
+    // the desktop's; the menu bar, beside the client area, follows the desktop.
+    client_->setPalette(WindowPalette());
     client_->setAutoFillBackground(true);
 }
 

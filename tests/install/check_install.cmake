@@ -1,6 +1,7 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... [-DVALIDATE=desktop-file-validate] -P check_install.cmake
+# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;22;... -DRSVG=rsvg-convert
+#       [-DVALIDATE=desktop-file-validate] -P check_install.cmake
 # Installs BUILD_DIR into an emptied PREFIX, then checks the installed files:
-# the two programs, the help file, the desktop entry and the icon; then the
+# the two programs, the help file, the desktop entry and the icons; then the
 # metainfo, the manual pages and the documents (check_metadata.cmake).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -13,7 +14,7 @@ include(GNUInstallDirs)
 set(bin ${PREFIX}/${CMAKE_INSTALL_BINDIR})
 set(share ${PREFIX}/${CMAKE_INSTALL_DATADIR})
 set(desktop ${share}/applications/com.zvsoftware.CommissionCalculator.desktop)
-set(icon ${share}/icons/hicolor/32x32/apps/com.zvsoftware.CommissionCalculator.png)
+set(icons ${share}/icons/hicolor)
 set(failures "")
 
 foreach(program zvcalc zvquote)
@@ -54,15 +55,47 @@ else()
   endif()
 endif()
 
-# The icon: a PNG of 32 x 32 pixels (signature, then IHDR width and height).
-if(NOT EXISTS ${icon})
-  string(APPEND failures "missing icon ${icon}\n")
-else()
+# The icon in every size of the icon theme, named with the application id:
+# a PNG of that many pixels square (signature, then IHDR width and height).
+if(NOT ICON_SIZES OR NOT APP_ID)
+  string(APPEND failures "no icon sizes or application id given to the test\n")
+endif()
+foreach(size IN LISTS ICON_SIZES)
+  set(icon ${icons}/${size}x${size}/apps/${APP_ID}.png)
+  if(NOT EXISTS ${icon})
+    string(APPEND failures "missing icon ${icon}\n")
+    continue()
+  endif()
   file(READ ${icon} head LIMIT 24 HEX)
   string(SUBSTRING "${head}" 0 16 signature)
-  string(SUBSTRING "${head}" 32 16 size)
-  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT size STREQUAL "0000002000000020")
-    string(APPEND failures "the icon is not a 32 x 32 PNG (${head})\n")
+  string(SUBSTRING "${head}" 32 8 widthHex)
+  string(SUBSTRING "${head}" 40 8 heightHex)
+  math(EXPR width "0x${widthHex}")
+  math(EXPR height "0x${heightHex}")
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
+    string(APPEND failures "the icon ${icon} is not a ${size} x ${size} PNG (${head})\n")
+  endif()
+endforeach()
+
+# The scalable icon: an SVG file that an SVG renderer draws.
+set(svg ${icons}/scalable/apps/${APP_ID}.svg)
+if(NOT EXISTS ${svg})
+  string(APPEND failures "missing scalable icon ${svg}\n")
+elseif(NOT RSVG)
+  string(APPEND failures "rsvg-convert is not installed: the scalable icon cannot be checked\n")
+else()
+  set(rendered ${PREFIX}-svg-check.png)
+  file(REMOVE ${rendered})
+  execute_process(COMMAND ${RSVG} --width 96 --height 96 --output ${rendered} ${svg}
+    RESULT_VARIABLE drawn OUTPUT_VARIABLE why ERROR_VARIABLE why)
+  if(NOT drawn EQUAL 0 OR NOT EXISTS ${rendered})
+    string(APPEND failures "rsvg-convert cannot draw the scalable icon (${drawn}):\n${why}\n")
+  else()
+    file(READ ${rendered} head LIMIT 24 HEX)
+    string(SUBSTRING "${head}" 32 16 size)
+    if(NOT size STREQUAL "0000006000000060")
+      string(APPEND failures "the scalable icon did not draw at 96 x 96 (${head})\n")
+    endif()
   endif()
 endif()
 

@@ -158,7 +158,7 @@ public:
     PictureForm()
     {
         SetBackColour(Client(), Colour::LightYellow);
-        MakePicture(Client(), "Picture1", {240, 240, 2100, 1080}, MakerLogo());
+        MakePicture(Client(), "Picture1", {240, 240, 2100, 1080}, [](qreal ratio) { return MakerLogo(1, ratio); });
         MakeLabel(Client(), "Label1", QStringLiteral("Logo below"), {240, 1440, 2000, 255});
         ApplyDesign({4000, 3000, false, false});
     }
