@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QTimer>
 
 #include "calculator/calculate_trade.h"
@@ -18,6 +17,7 @@
 #include "shell/artwork.h"
 #include "shell/controls.h"
 #include "shell/display_format.h"
+#include "shell/menu_keys.h"
 #include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "shell/text_conversion.h"
@@ -193,9 +193,7 @@ void MainForm::BuildMenus()
 
     // Alt reaches the menus through the menu bar itself; F10 does the same,
     // opening the first menu, as on the classic desktop.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    menuKey->setObjectName(QStringLiteral("MenuKey"));
-    connect(menuKey, &QShortcut::activated, this, [this] { MenuBar()->setActiveAction(FileMenu->menuAction()); });
+    UseMenuKeys(bar);
 }
 
 void MainForm::ConnectHandlers()

@@ -1,7 +1,9 @@
 #include "platform/help_window.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -20,6 +22,9 @@ HelpWindow::HelpWindow()
     contents_->setObjectName(QStringLiteral("HelpContents"));
     back_ = new QPushButton(tr("&Back"), this);
     back_->setObjectName(QStringLiteral("HelpBack"));
+    // Enter on the focused button presses it, as Space does.
+    for (QPushButton *button : {contents_, back_})
+        button->setAutoDefault(true);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     // Links are followed here, between topics of the file; nothing is opened
@@ -36,12 +41,26 @@ HelpWindow::HelpWindow()
     layout->addLayout(buttons);
     layout->addWidget(browser_);
 
-    connect(contents_, &QPushButton::clicked, this, [this] {
-        if (const HelpTopic *index = file_.Index())
-            ShowTopic(ToQ(index->id));
-    });
+    connect(contents_, &QPushButton::clicked, this, &HelpWindow::ShowContents);
     connect(back_, &QPushButton::clicked, this, &HelpWindow::Back);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+    auto *indexKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(indexKey, &QShortcut::activated, this, &HelpWindow::ShowContents);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::ShowContents()
+{
+    if (const HelpTopic *index = file_.Index())
+        ShowTopic(ToQ(index->id));
 }
 
 void HelpWindow::ShowIndex(const HelpFile &file)

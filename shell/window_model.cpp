@@ -7,10 +7,12 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <algorithm>
 
 #include "platform/window_metrics.h"
 #include "shell/message_box.h"
+#include "shell/shell_commands.h"
 
 namespace zv {
 
@@ -20,6 +22,10 @@ Form::Form(QWidget *parent)
 {
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
+    // F1 shows the help index from every window of the program.
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setObjectName(QStringLiteral("HelpKey"));
+    connect(helpKey, &QShortcut::activated, this, [this] { ShowHelpIndex(this); });
 }
 
 QMenuBar *Form::MenuBar()
