@@ -64,8 +64,7 @@ constexpr ResultRow OptionRows[] = {
 
 void ShowValue(QLabel *label, Single value)
 {
-    label->setText(ToQ(Format(value, MoneyPattern)));
-    NotifyAccessibleValue(label);
+    SetAccessibleText(label, ToQ(Format(value, MoneyPattern)));
 }
 
 } // namespace
@@ -131,10 +130,10 @@ void MainForm::BuildControls()
                                      Colour::DarkBlue);
         for (size_t i = 0; i < 4; ++i) {
             const ResultRow &row = rows[i];
-            MakeLabel(frame, row.label, QString::fromLatin1(row.caption),
-                      {CaptionLeft, row.top, row.captionWidth, RowHeight}, caption);
+            QLabel *captionLabel = MakeLabel(frame, row.label, QString::fromLatin1(row.caption),
+                                             {CaptionLeft, row.top, row.captionWidth, RowHeight}, caption);
             *results[i] = MakeLabel(frame, row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, result);
-            SetAccessibleCaption(*results[i], QString::fromLatin1(row.spokenName));
+            SetAccessibleCaption(*results[i], QString::fromLatin1(row.spokenName), captionLabel);
         }
     };
     buildPosition("Frame2", "Stock Position", 240, StockRows, {&StkCostCap, &StkComCap, &StkInvCap, &StkRetCap});
@@ -309,7 +308,7 @@ QString MainForm::ClockText(const QDateTime &moment)
 
 void MainForm::Timer1Tick()
 {
-    lblTime->setText(ClockText(QDateTime::currentDateTime()));
+    SetAccessibleText(lblTime, ClockText(QDateTime::currentDateTime()));
 }
 
 } // namespace zv

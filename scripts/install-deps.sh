@@ -11,6 +11,7 @@ PACKAGES="
   libfontconfig-dev
   cups cups-client cups-bsd libcups2-dev poppler-utils
   xvfb xauth x11-utils libxcb1-dev desktop-file-utils
+  dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
   clang libclang-rt-14-dev
 "
 

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/accessible_label.h"
 #include "shell/app_values.h"
 #include "shell/controls.h"
 #include "shell/order_layout.h"
@@ -87,8 +88,12 @@ void OrderForm::BuildControls()
     amount.border = true;
     amount.align = Qt::AlignRight | Qt::AlignVCenter;
     QLabel **amounts[] = {&Osub1, &OSub2, &OTotal};
-    for (size_t i = 0; i < 3; ++i)
-        *amounts[i] = MakeLabel(client, OrderAmounts[i].orderName, QString(), OrderAmounts[i].rect, amount);
+    for (size_t i = 0; i < 3; ++i) {
+        const OrderAmountRow &row = OrderAmounts[i];
+        *amounts[i] = MakeLabel(client, row.orderName, QString(), row.rect, amount);
+        SetAccessibleCaption(*amounts[i], QString::fromLatin1(row.accessibleName),
+                             client->findChild<QLabel *>(QLatin1String(row.captionLabel), Qt::FindDirectChildrenOnly));
+    }
 
     OrdPrint = MakeButton(client, "OrdPrint", QStringLiteral("PRINT"), {1560, 5040, 1575, 495});
     OrdCancel = MakeButton(client, "OrdCancel", QStringLiteral("CANCEL"), {4080, 5040, 1575, 495});
@@ -139,8 +144,8 @@ void OrderForm::ConnectHandlers()
 void OrderForm::ShowAmounts(QLabel *label, OrderAmount amount)
 {
     const OrderRecord &order = App().Order;
-    label->setText(ToQ(AmountText(amount)));
-    OTotal->setText(ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
+    SetAccessibleText(label, ToQ(AmountText(amount)));
+    SetAccessibleText(OTotal, ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
 }
 
 void OrderForm::OnLoad()

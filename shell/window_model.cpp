@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "platform/window_metrics.h"
+#include "shell/accessible_window.h"
 #include "shell/message_box.h"
 #include "shell/shell_commands.h"
 
@@ -22,6 +23,7 @@ Form::Form(QWidget *parent)
 {
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
+    UseAccessibleWindows();
     // F1 shows the help index from every window of the program.
     auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
     helpKey->setObjectName(QStringLiteral("HelpKey"));

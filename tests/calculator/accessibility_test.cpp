@@ -1,8 +1,8 @@
-// What a screen reader and a keyboard user get from the main window: every
-// box and result label named after its caption, the figures as values, and
-// the menus reachable with F10 and Alt.
+// What a keyboard user and a screen reader get inside the process: the menus
+// reachable with F10 and Alt, and every box of every window told apart by
+// its name. What the screen reader reads over the accessibility bus (names,
+// figures, the clock, their changes) is screen_reader_test.py's.
 #include <QAccessible>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -20,7 +20,6 @@ namespace {
 
 using test::ClickInto;
 using test::Key;
-using test::Type;
 
 class AccessibilityTest : public test::MainWindowTest {
 protected:
@@ -30,51 +29,6 @@ protected:
         return iface ? iface->text(what) : QStringLiteral("<no interface>");
     }
 };
-
-TEST_F(AccessibilityTest, BoxesAndResultsAreNamedAndCarryTheirFigures)
-{
-    Enter(form_->NumShareText, "400");
-    Enter(form_->StkPriceText, "25.8");
-    Enter(form_->NumOptText, "10");
-    Enter(form_->PremText, "2.8");
-
-    const struct {
-        QWidget *widget;
-        const char *name;
-        const char *value; // blanks around it aside; nullptr: the label's own text, not empty
-    } rows[] = {
-        {form_->CompNameText, "Company", ""},
-        {form_->NumShareText, "# Shares", "400"},
-        {form_->StkPriceText, "Price", "25 1/2"},
-        {form_->NumOptText, "# Option Contracts", "10"},
-        {form_->PremText, "Premium", "2 1/2"},
-        {form_->StkCostCap, "Stock Cost", "10,200.00"},
-        {form_->StkComCap, "Stock Commission", nullptr},
-        {form_->StkInvCap, "Stock Investment", nullptr},
-        {form_->StkRetCap, "Stock Return", nullptr},
-        {form_->OptPremCap, "Option Premiums", "2,500.00"},
-        {form_->OptComCap, "Option Commission", nullptr},
-        {form_->OptInvCap, "Option Investment", nullptr},
-        {form_->OptRetCap, "Option Return", nullptr},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(Spoken(row.widget, QAccessible::Name), QString::fromLatin1(row.name));
-        const QString value = Spoken(row.widget, QAccessible::Value);
-        if (row.value) {
-            EXPECT_EQ(value.trimmed(), QString::fromLatin1(row.value));
-        } else {
-            auto *label = qobject_cast<QLabel *>(row.widget);
-            ASSERT_NE(label, nullptr);
-            EXPECT_FALSE(value.isEmpty());
-            EXPECT_EQ(value, label->text());
-        }
-    }
-    // The caption labels themselves still read as their captions.
-    auto *caption = form_->findChild<QLabel *>(QStringLiteral("Label6"));
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(Spoken(caption, QAccessible::Name), "Stock Cost");
-}
 
 TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
 {
