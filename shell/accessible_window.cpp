@@ -8,11 +8,17 @@ namespace zv {
 
 namespace {
 
+// Top-level windows made from a plain QWidget (every Form, the help window);
+// dialogs, message boxes and menus have their own classes, which the toolkit
+// describes before it gets to QWidget.
 QAccessibleInterface *WindowFactory(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("zv::Form") || !object || !object->isWidgetType())
+    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType())
         return nullptr;
-    return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    auto *widget = static_cast<QWidget *>(object);
+    if (widget->windowType() != Qt::Window)
+        return nullptr;
+    return new QAccessibleWidget(widget, QAccessible::Window);
 }
 
 } // namespace

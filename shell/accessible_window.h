@@ -1,7 +1,8 @@
 #pragma once
 // The program's windows as a screen reader sees them: each is a window (a
 // frame on the accessibility bus, named by its caption), not an anonymous
-// panel, so that a reader announces the window that comes to the front.
+// panel, so that a reader announces the window that comes to the front. The
+// help window is one of them.
 
 namespace zv {
 

@@ -31,8 +31,8 @@ protected:
         const bool carryOut = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
             || key->key() == Qt::Key_Down || key->key() == Qt::Key_Up;
         QAction *current = bar_->activeAction();
-        if (!carryOut || key->modifiers() & ~Qt::KeypadModifier || !current || current->menu()
-            || !current->isEnabled())
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (!carryOut || !plain || !current || current->menu() || !current->isEnabled())
             return false;
         // The bar first gives the keyboard back to the box it came from, as
         // Esc does, while this window is still the active one; then the

@@ -11,7 +11,11 @@
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "schedule/configure_form.h"
+#include "platform/help_engine.h"
+#include "platform/help_window.h"
+#include "shell/credit_form.h"
 #include "shell/order_form.h"
+#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/support/main_window_test.h"
 
@@ -86,6 +90,28 @@ TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
         names.removeDuplicates();
         EXPECT_EQ(names.size(), boxes.size()) << names.join(" | ").toStdString();
     }
+}
+
+// Each window is a window to a screen reader (a frame on the bus, as the bus
+// test sees for two of them), named by its caption, not an anonymous panel.
+TEST_F(AccessibilityTest, EveryWindowIsAWindowNamedByItsCaption)
+{
+    auto *configure = new Configure();
+    auto *account = new ZVAcc();
+    auto *order = new OrderForm();
+    auto *about = new Credit();
+    ShowHelpIndex(form_);
+    HelpWindow *help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    for (QWidget *window : std::initializer_list<QWidget *>{form_, configure, account, order, about, help}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Window);
+        EXPECT_EQ(iface->text(QAccessible::Name), window->windowTitle());
+        EXPECT_FALSE(window->windowTitle().isEmpty());
+    }
+    CloseHelp(form_);
 }
 
 } // namespace

@@ -74,7 +74,6 @@ class Desktop:
         env["XDG_CONFIG_HOME"] = os.path.join(self.work, "config")
         env["XDG_RUNTIME_DIR"] = runtime
         env["GSETTINGS_BACKEND"] = "memory"
-        env["NO_AT_BRIDGE"] = "0"
         for name in ("AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"):
             env.pop(name, None)
         # The server picks a free display and the bus a free socket name
@@ -153,9 +152,9 @@ class Keyboard:
     """Real key presses and releases through the X server's XTEST extension."""
 
     def __init__(self):
-        from Xlib import X, XK, display
+        from Xlib import X, XK, display, error
         from Xlib.ext import xtest
-        self.X, self.XK, self.xtest = X, XK, xtest
+        self.X, self.XK, self.xtest, self.error = X, XK, xtest, error
         self.display = display.Display()
         if not self.display.has_extension("XTEST"):
             raise Failure("the X server has no XTEST extension")
@@ -170,8 +169,8 @@ class Keyboard:
                     continue
                 prop = child.get_full_property(net_name, utf8)
                 name = prop.value.decode() if prop else child.get_wm_name()
-            except Exception:
-                continue
+            except self.error.XError:
+                continue  # gone meanwhile
             if name == title:
                 return child
         return None
