@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -44,14 +43,16 @@ HelpWindow::HelpWindow()
     connect(contents_, &QPushButton::clicked, this, &HelpWindow::ShowContents);
     connect(back_, &QPushButton::clicked, this, &HelpWindow::Back);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
-    auto *indexKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(indexKey, &QShortcut::activated, this, &HelpWindow::ShowContents);
 }
 
 void HelpWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
         close();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F1) {
+        ShowContents();
         return;
     }
     QWidget::keyPressEvent(event);

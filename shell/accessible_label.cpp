@@ -4,12 +4,16 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPointer>
+#include <QVariant>
 #include <algorithm>
 
 namespace zv {
 
 namespace {
 
+// Set on a figure label: the caption label beside it, or the label itself
+// when it has none.
 constexpr char TextLabelProperty[] = "zvAccessibleText";
 
 // Where a label's one line of text stands inside it, in its own coordinates,
@@ -42,8 +46,9 @@ QRect TextLine(const QLabel *label)
 // announced. Nothing in it is selectable or editable.
 class TextLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TextLabelAccessible(QLabel *label)
+    TextLabelAccessible(QLabel *label, QLabel *caption)
         : QAccessibleWidget(label, QAccessible::StaticText)
+        , caption_(caption)
     {
     }
 
@@ -66,6 +71,18 @@ public:
         default:
             return QAccessibleWidget::text(t);
         }
+    }
+
+    // The caption comes first among what labels the figure (the toolkit adds
+    // the frame around it).
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && caption_) {
+            if (QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(caption_.data()))
+                found.prepend({caption, QAccessible::Label});
+        }
+        return found;
     }
 
     // QAccessibleTextInterface
@@ -118,13 +135,19 @@ public:
 private:
     const QLabel *Label() const { return static_cast<const QLabel *>(widget()); }
     QString Shown() const { return Label()->text(); }
+
+    QPointer<QLabel> caption_;
 };
 
 QAccessibleInterface *TextLabelFactory(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("QLabel") || !object || !object->property(TextLabelProperty).toBool())
+    if (className != QLatin1String("QLabel") || !object)
         return nullptr;
-    return new TextLabelAccessible(static_cast<QLabel *>(object));
+    auto *caption = qobject_cast<QLabel *>(object->property(TextLabelProperty).value<QObject *>());
+    if (!caption)
+        return nullptr;
+    auto *label = static_cast<QLabel *>(object);
+    return new TextLabelAccessible(label, caption == label ? nullptr : caption);
 }
 
 } // namespace
@@ -136,12 +159,8 @@ void SetAccessibleCaption(QLabel *label, const QString &name, QLabel *caption)
         return true;
     }();
     (void)installed;
-    label->setProperty(TextLabelProperty, true);
+    label->setProperty(TextLabelProperty, QVariant::fromValue<QObject *>(caption ? caption : label));
     label->setAccessibleName(name);
-    // A label's buddy is what the toolkit's accessibility reports it as
-    // labelling; no caption carries a mnemonic, so no shortcut comes with it.
-    if (caption)
-        caption->setBuddy(label);
 }
 
 void SetAccessibleText(QLabel *label, const QString &text)

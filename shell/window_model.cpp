@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <algorithm>
 
 #include "platform/window_metrics.h"
@@ -24,10 +23,6 @@ Form::Form(QWidget *parent)
     client_->setObjectName(QStringLiteral("client"));
     client_->setAutoFillBackground(true);
     UseAccessibleWindows();
-    // F1 shows the help index from every window of the program.
-    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    helpKey->setObjectName(QStringLiteral("HelpKey"));
-    connect(helpKey, &QShortcut::activated, this, [this] { ShowHelpIndex(this); });
 }
 
 QMenuBar *Form::MenuBar()
@@ -87,6 +82,12 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    // F1 shows the help index from every window of the program; no control
+    // of a window takes F1 itself, so it arrives here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelpIndex(this);
+        return;
+    }
     QAbstractButton *cancel = CancelButton();
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel && cancel->isEnabled()) {
         cancel->click();
