@@ -21,6 +21,7 @@ TEST_PACKAGES="
   cups cups-client cups-bsd poppler-utils
   xvfb xauth x11-utils libxcb1-dev desktop-file-utils librsvg2-bin
   appstream groff-base dpkg-dev file lintian
+  dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
   clang libclang-rt-14-dev
 "
 

@@ -243,6 +243,24 @@ TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
     }
 }
 
+TEST_F(PrintTest, EnterOnTheFocusedPrintButtonPrintsTheOrder)
+{
+    // The keyboard alone: the quantity typed, Tab on to PRINT, Enter.
+    FormRef<OrderForm> ref;
+    OrderForm *form = ref.Load();
+    ShowAndActivate(form);
+    ClickInto(form->ONum);
+    Type(form->ONum, QStringLiteral("3"));
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->OrdPrint);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    const PdfFacts page = NextPage();
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_TRUE(page.text.simplified().contains(QStringLiteral("$30.00"))) << page.text.toStdString();
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(PrintTest, OrderPagePrintedBeforeAnyQuantityShowsZeroAmounts)
 {
     FormRef<OrderForm> ref;
