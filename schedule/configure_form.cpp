@@ -266,7 +266,7 @@ void Configure::OnLoad()
     CenterForm(this);
 
     IniPath = SettingsPath();
-    LoadSchedule(App().Schedule, IniPath);
+    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
     ShowSchedule();
 }
 
@@ -297,7 +297,7 @@ void Configure::CancelClick()
 {
     hide();
     IniPath = SettingsPath();
-    LoadSchedule(App().Schedule, IniPath);
+    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
     ShowSchedule();
 }
 
@@ -306,7 +306,7 @@ void Configure::RestoreButtonClick()
     IniPath = SettingsPath();
     const WriteOutcome outcome = SaveDefaultSchedule(IniPath);
     ReportWriteFailure(IniPath, outcome);
-    LoadSchedule(App().Schedule, IniPath);
+    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
     ShowSchedule();
 }
 
