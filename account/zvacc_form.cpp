@@ -108,6 +108,9 @@ void ZVAcc::BuildControls()
     CusName->SetAcceptedKeys(NameKeys);
     AccNum->SetAcceptedKeys(AccountKeys);
     ZVPhone->SetAcceptedKeys(PhoneKeys);
+    // No box takes more than the settings file gives back whole.
+    for (TextBox *box : {CusName, AccNum, ZVPhone})
+        box->SetCapacity(static_cast<int>(LongestIniValue));
     CusName->SetEnterTarget(AccNum);
     AccNum->SetEnterTarget(ZVPhone);
     ZVPhone->SetEnterTarget(CusName);
