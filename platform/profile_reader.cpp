@@ -1,6 +1,7 @@
 #include "platform/profile_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/profile_syntax.h"
 
@@ -29,11 +30,23 @@ bool SectionReader::Feed(const char *data, std::size_t size)
 {
     if (Finished())
         return false;
+    // A line that no longer matters is skipped to its end with memchr; the
+    // next CR and the next LF are remembered, so a chunk of many short lines
+    // is still searched only once for each.
+    const char *nextCr = nullptr;
+    const char *nextLf = nullptr;
+    auto find = [&](const char *from, char c) {
+        const void *hit = std::memchr(from, c, static_cast<size_t>(data + size - from));
+        return hit ? static_cast<const char *>(hit) : data + size;
+    };
     size_t i = 0;
     while (i < size) {
         if (mode_ == Mode::Skip) {
-            while (i < size && data[i] != '\r' && data[i] != '\n')
-                ++i;
+            if (!nextCr || nextCr < data + i)
+                nextCr = find(data + i, '\r');
+            if (!nextLf || nextLf < data + i)
+                nextLf = find(data + i, '\n');
+            i = static_cast<size_t>(std::min(nextCr, nextLf) - data);
             if (i == size)
                 break;
         }
