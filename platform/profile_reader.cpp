@@ -39,14 +39,32 @@ bool SectionReader::Feed(const char *data, std::size_t size)
         const void *hit = std::memchr(from, c, static_cast<size_t>(data + size - from));
         return hit ? static_cast<const char *>(hit) : data + size;
     };
+    auto lineEnd = [&](size_t from) {
+        if (!nextCr || nextCr < data + from)
+            nextCr = find(data + from, '\r');
+        if (!nextLf || nextLf < data + from)
+            nextLf = find(data + from, '\n');
+        return static_cast<size_t>(std::min(nextCr, nextLf) - data);
+    };
     size_t i = 0;
     while (i < size) {
         if (mode_ == Mode::Skip) {
-            if (!nextCr || nextCr < data + i)
-                nextCr = find(data + i, '\r');
-            if (!nextLf || nextLf < data + i)
-                nextLf = find(data + i, '\n');
-            i = static_cast<size_t>(std::min(nextCr, nextLf) - data);
+            i = lineEnd(i);
+            if (i == size)
+                break;
+        } else if (mode_ == Mode::Value && !bracketLine_ && value_.size() > longestValue_) {
+            // All of the value that can be kept is kept: of the rest of the
+            // line only its length and its last non-blank count.
+            const size_t end = lineEnd(i);
+            size_t last = end;
+            while (last > i && IsBlank(data[last - 1]))
+                --last;
+            if (last > i) {
+                valueTrimmed_ = valueLength_ + (last - i);
+                valueLast_ = data[last - 1];
+            }
+            valueLength_ += end - i;
+            i = end;
             if (i == size)
                 break;
         }
@@ -158,7 +176,9 @@ void SectionReader::NameByte(char c)
         return;
     }
     if (name_.size() + nameBlanks_.size() + 1 > longestKey_) {
-        nameTooLong_ = true; // longer than any key asked for
+        // Longer than any key asked for: only a "]" of a "[" line still counts.
+        nameTooLong_ = true;
+        mode_ = bracketLine_ ? Mode::WatchBracket : Mode::Skip;
         return;
     }
     name_ += nameBlanks_;
