@@ -40,6 +40,8 @@ bool DirectoryLock::Acquire(const std::string &dir, std::chrono::milliseconds pa
             return true;
         if (errno == EINTR)
             continue;
+        if (errno == ENOLCK || errno == EBADF || errno == EINVAL || errno == EOPNOTSUPP)
+            return true; // a file system that cannot lock a directory (NFS): the save goes on unlocked
         if (errno != EWOULDBLOCK)
             return fail("The directory " + dir + " could not be locked: " + std::strerror(errno) + ".");
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -17,7 +17,8 @@ public:
     DirectoryLock &operator=(const DirectoryLock &) = delete;
 
     // Opens the directory and locks it, waiting at most `patience` for
-    // another holder to let go. On failure, *reason says why.
+    // another holder to let go. On failure, *reason says why. Where the file
+    // system cannot lock a directory at all, the directory is only opened.
     bool Acquire(const std::string &dir, std::chrono::milliseconds patience, std::string *reason);
     // The open directory, for work inside it while the lock is held.
     int Descriptor() const { return fd_; }
