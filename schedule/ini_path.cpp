@@ -1,6 +1,7 @@
 #include "schedule/ini_path.h"
 
 #include <QStringList>
+#include <cstdint>
 #include <set>
 
 #include "platform/beep.h"
@@ -46,6 +47,8 @@ void ReportWriteFailure(const std::string &iniPath, const WriteOutcome &outcome)
     MsgBox(text, MsgIcon::Exclamation);
 }
 
+namespace {
+
 QString TooLargeText(const std::string &iniPath, std::uint64_t size)
 {
     return QStringLiteral("The settings file") + LineBreak + QString::fromStdString(iniPath) + LineBreak
@@ -56,6 +59,8 @@ QString TooLargeText(const std::string &iniPath, std::uint64_t size)
         + QStringLiteral("The program does not read it: it uses the default schedule and an empty account card, "
                          "and it saves nothing into that file.");
 }
+
+} // namespace
 
 void ReportReadProblem(const std::string &iniPath, const ReadOutcome &outcome)
 {

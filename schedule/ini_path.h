@@ -1,11 +1,10 @@
 #pragma once
 // The settings file's path as the windows compute it before each use, and
 // the messages that tell the user a save failed or that the file is too
-// large to be read. When the program's
-// directory cannot be determined, the path is computed in the fallback
-// directory after a beep and the "System Error" message.
+// large to be read. When the program's directory cannot be determined, the
+// path is computed in the fallback directory after a beep and the "System
+// Error" message.
 #include <QString>
-#include <cstdint>
 #include <string>
 
 #include "schedule/settings_file.h"
@@ -25,8 +24,6 @@ std::string SettingsPath();
 // The caller goes on as if the save had succeeded.
 void ReportWriteFailure(const std::string &iniPath, const WriteOutcome &outcome);
 
-// The message for a settings file too large to be one.
-QString TooLargeText(const std::string &iniPath, std::uint64_t size);
 // After a load: a file too large to be a settings file is told once in the
 // run (it is read as absent, and each save into it fails and says so).
 void ReportReadProblem(const std::string &iniPath, const ReadOutcome &outcome);
