@@ -87,7 +87,7 @@ TEST_P(SettingsSizeFault, ATooLargeFileIsReadAsAbsentAndNeverSavedInto)
     const ReadOutcome read = LoadSchedule(schedule, file);
     EXPECT_TRUE(read.tooLarge);
     EXPECT_EQ(read.size, c.size);
-    EXPECT_EQ(schedule.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(schedule.Values(), CommissionSchedule::Defaults().Values());
     ReadOutcome cardRead;
     const AccountCard card = LoadAccountCard(file, &cardRead);
     EXPECT_TRUE(cardRead.tooLarge);

@@ -212,7 +212,7 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
                                                  "file."));
     EXPECT_EQ(seen[0].title, AppTitle);
     EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(App().Schedule.values, CommissionSchedule::Defaults().values);
+    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
 
     // The card opens empty without another word; DONE says the file is not
     // saved into.

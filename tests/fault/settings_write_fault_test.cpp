@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "account/account_settings.h"
+#include "schedule/schedule_table.h"
 #include "schedule/settings_file.h"
 #include "tests/fault/child_process.h"
 #include "tests/schedule/scratch_dir.h"
@@ -208,7 +209,7 @@ TEST(SettingsWriteFault, TwoCopiesSavingAtOnceKeepEachOthersKeys)
         // DONE left it.
         CommissionSchedule loaded;
         LoadSchedule(loaded, file);
-        EXPECT_EQ(loaded.values, CommissionSchedule::Defaults().values);
+        EXPECT_EQ(loaded.Values(), CommissionSchedule::Defaults().Values());
         for (int n = 1; n <= ScheduleSize; ++n)
             ASSERT_EQ(ReadIniString(SettingsSection, ValueKey(n), "missing", file), DefaultText(n)) << ValueKey(n);
         const AccountCard last = cardOf(Saves - 1);
