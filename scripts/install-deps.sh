@@ -9,7 +9,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core locales
   libfontconfig-dev
-  cups cups-client cups-bsd libcups2-dev poppler-utils
+  cups cups-client cups-bsd libcups2-dev poppler-utils zlib1g-dev
   xvfb xauth x11-utils libxcb1-dev desktop-file-utils
   clang libclang-rt-14-dev
 "

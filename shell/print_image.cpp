@@ -35,6 +35,9 @@ bool PrintImage(const Form *form)
     UseKeptSettings(printer, printerName);
     printer.setDocName(form->windowTitle());
     printer.setCopyCount(1);
+    // Colour output whatever the queue's default: the program's pages carry
+    // red amounts and coloured pictures, which a grey default would print grey.
+    printer.setColorMode(QPrinter::Color);
 
     QPainter painter;
     bool printed = painter.begin(&printer);

@@ -10,8 +10,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "calculator/main_form.h"
 #include "platform/beep.h"
@@ -252,6 +255,67 @@ TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
     const QString text = NextPage().text.simplified();
     for (const char *expected : {"Pat Doe", "Springfield", "$30.00"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << " not in: " << text.toStdString();
+}
+
+// The test server's queue has no driver, so its default is grey; every page
+// the program prints asks for colour all the same. Each case prints a page
+// and names the colours it must paint with: the page's fill colours are
+// exactly those (a grey made of a colour is a fault), and its pictures stay
+// in colour.
+TEST_F(PrintTest, EveryPageIsPrintedInColour)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> print;
+        QList<QColor> colours; // every one painted, none else
+    };
+    const QColor black = Colour::Black, white = Colour::White;
+    const Case cases[] = {
+        {"order page",
+         [] {
+             FormRef<OrderForm> ref;
+             OrderForm *form = ref.Load();
+             ShowAndActivate(form);
+             ClickInto(form->ONum);
+             Type(form->ONum, QStringLiteral("3"));
+             QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+             ref.Unload();
+         },
+         {black, white, Colour::Red}},
+        {"calculation page",
+         [this] {
+             MainForm *main = OpenMainForm();
+             Enter(main->NumShareText, QStringLiteral("100"));
+             Enter(main->StkPriceText, QStringLiteral("25"));
+             main->PrintFrm->trigger();
+         },
+         {black, white}},
+        {"picture page",
+         [] {
+             FormRef<PictureForm> form;
+             PrintImage(form.Load());
+             form.Unload();
+         },
+         {black, Colour::LightYellow}},
+    };
+    for (const Case &c : cases) {
+        spool_.Mark();
+        c.print();
+        const PdfFacts page = NextPage();
+        ASSERT_FALSE(page.content.isEmpty()) << c.name;
+        // Compared as 8-bit colours, as the program names them.
+        QSet<QRgb> fills, expected;
+        for (const QColor &fill : FillColours(page))
+            fills.insert(fill.rgb());
+        for (const QColor &colour : c.colours)
+            expected.insert(colour.rgb());
+        for (const QRgb colour : expected)
+            EXPECT_TRUE(fills.contains(colour)) << c.name << ": never paints " << QColor(colour).name().toStdString();
+        for (const QRgb fill : fills)
+            EXPECT_TRUE(expected.contains(fill)) << c.name << ": paints " << QColor(fill).name().toStdString();
+        for (const QString &colour : page.imageColours)
+            EXPECT_EQ(colour, QStringLiteral("rgb")) << c.name;
+    }
 }
 
 // The default destination as the print system's own client reports it.
