@@ -3,7 +3,8 @@
 
 #include "platform/printer_setup.h"
 #include "printing/printer_entry.h"
-#include "printing/printout_form.h"
+#include "printing/printout_page.h"
+#include "shell/app_values.h"
 #include "shell/message_box.h"
 #include "shell/print_image.h"
 
@@ -43,9 +44,12 @@ private:
 
 void PrintCommand()
 {
-    FormRef<PrintOut> printOut;
-    PrintImage(printOut.Load());
-    printOut.Unload();
+    // The page is filled from the last calculation at this moment and
+    // forgotten once printed.
+    const PrintOutFields fields = LoadPrintOut(App().CurrentTrade);
+    PrintPage(QString::fromLatin1(PrintOutName), [&fields](QPainter &painter, double dpiX, double dpiY) {
+        PaintPrintOut(painter, fields, dpiX, dpiY);
+    });
 }
 
 void PrinterSetupCommand(QWidget *mainWindow)

@@ -20,10 +20,8 @@ void Tell(const QString &first, const QString &second)
 
 } // namespace
 
-bool PrintImage(const Form *form)
+bool PrintPage(const QString &documentName, const PagePaint &paint)
 {
-    if (!form || form->IsUnloaded())
-        return false;
     const QString printerName = DefaultPrinterName();
     if (printerName.isEmpty()) {
         Tell(QStringLiteral("Nothing was printed: there is no default printer."),
@@ -33,7 +31,7 @@ bool PrintImage(const Form *form)
 
     QPrinter printer(QPrinter::HighResolution);
     UseKeptSettings(printer, printerName);
-    printer.setDocName(form->windowTitle());
+    printer.setDocName(documentName);
     printer.setCopyCount(1);
     // Colour output whatever the queue's default: the program's pages carry
     // red amounts and coloured pictures, which a grey default would print grey.
@@ -42,7 +40,7 @@ bool PrintImage(const Form *form)
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        PaintClient(painter, form->Client(), printer.logicalDpiX(), printer.logicalDpiY());
+        paint(painter, printer.logicalDpiX(), printer.logicalDpiY());
         printed = painter.end();
     }
     // The engine does not report a job the print system refused; ask it.
@@ -52,6 +50,15 @@ bool PrintImage(const Form *form)
         return false;
     }
     return true;
+}
+
+bool PrintImage(const Form *form)
+{
+    if (!form || form->IsUnloaded())
+        return false;
+    const QWidget *client = form->Client();
+    return PrintPage(form->windowTitle(),
+                     [client](QPainter &painter, double dpiX, double dpiY) { PaintClient(painter, client, dpiX, dpiY); });
 }
 
 } // namespace zv
