@@ -123,6 +123,58 @@ TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
     EXPECT_NEAR(down, 1800 * PointsPerTwip, 1.5);
 }
 
+// zvquote --printout writes the very page File > Print sends: the same
+// words at the same places.
+TEST_F(PrintTest, ZvquotePrintoutIsThePrintedPage)
+{
+    MainForm *main = OpenMainForm();
+    // The same texts for both: a box starts with one blank when entered,
+    // which zvquote's options do not have, so it is erased first.
+    const std::pair<TextBox *, QString> entries[] = {
+        {main->CompNameText, QStringLiteral("Acme Widgets")}, {main->NumShareText, QStringLiteral("1500")},
+        {main->StkPriceText, QStringLiteral("12.8")},         {main->NumOptText, QStringLiteral("12")},
+        {main->PremText, QStringLiteral("2.4")},
+    };
+    for (const auto &[box, text] : entries) {
+        ClickInto(box);
+        Key(box, Qt::Key_End);
+        while (!box->text().isEmpty())
+            Key(box, Qt::Key_Backspace);
+        Type(box, text);
+        Key(box, Qt::Key_Return);
+    }
+    ASSERT_EQ(App().CurrentTrade.CompName, "Acme Widgets");
+    main->PrintFrm->trigger();
+    const PdfFacts printed = NextPage();
+
+    // The same settings directory, so the same schedule.
+    const QString file = home_->filePath(QStringLiteral("quote.pdf"));
+    QProcess zvquote;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir());
+    zvquote.setProcessEnvironment(environment);
+    zvquote.start(QStringLiteral(ZVQUOTE_PATH),
+                  {QStringLiteral("--company"), QStringLiteral("Acme Widgets"), QStringLiteral("--shares"),
+                   QStringLiteral("1500"), QStringLiteral("--price"), QStringLiteral("12.8"),
+                   QStringLiteral("--contracts"), QStringLiteral("12"), QStringLiteral("--premium"),
+                   QStringLiteral("2.4"), QStringLiteral("--printout"), file});
+    ASSERT_TRUE(zvquote.waitForFinished(30000));
+    ASSERT_EQ(zvquote.exitCode(), 0) << zvquote.readAllStandardError().toStdString();
+    const PdfFacts written = ReadPdf(file);
+
+    EXPECT_EQ(written.pages, 1);
+    // pdftotext -bbox: one line per word with its box, from the page's top-left.
+    auto words = [](const PdfFacts &facts) {
+        QStringList lines = facts.words.split(QLatin1Char('\n'));
+        lines = lines.filter(QStringLiteral("<word "));
+        for (QString &line : lines)
+            line = line.trimmed();
+        return lines;
+    };
+    ASSERT_GT(words(printed).size(), 30);
+    EXPECT_EQ(words(written), words(printed));
+}
+
 TEST_F(PrintTest, PrintsTheLastCalculationNotTheBoxBeingTyped)
 {
     MainForm *main = OpenMainForm();
