@@ -26,8 +26,17 @@ const CupsLibrary *Cups()
         if (!Resolve(library, "cupsGetNamedDest", functions.GetNamedDest)
             || !Resolve(library, "cupsGetOption", functions.GetOption)
             || !Resolve(library, "cupsFreeDests", functions.FreeDests)
-            || !Resolve(library, "cupsLastError", functions.LastError))
+            || !Resolve(library, "cupsLastError", functions.LastError)
+            || !Resolve(library, "cupsServer", functions.Server) || !Resolve(library, "ippPort", functions.Port)
+            || !Resolve(library, "cupsEncryption", functions.Encryption)
+            || !Resolve(library, "httpConnect2", functions.Connect)
+            || !Resolve(library, "httpSetTimeout", functions.SetTimeout)
+            || !Resolve(library, "httpError", functions.Error) || !Resolve(library, "httpClose", functions.Close)
+            || !Resolve(library, "ippNewRequest", functions.NewRequest)
+            || !Resolve(library, "cupsDoRequest", functions.DoRequest)
+            || !Resolve(library, "ippDelete", functions.Delete))
             return nullptr;
+        Resolve(library, "_cupsConnect", functions.DefaultConnection);
         return &functions;
     }();
     return cups;

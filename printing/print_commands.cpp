@@ -1,6 +1,7 @@
 // File > Print and File > Printer Setup.
 #include "shell/shell_commands.h"
 
+#include "platform/print_server.h"
 #include "platform/printer_setup.h"
 #include "printing/printer_entry.h"
 #include "printing/printout_page.h"
@@ -13,11 +14,24 @@ namespace zv {
 namespace {
 
 // The Printer Setup command's system functions, for the given main window.
+// Every request to the print system waits a few seconds at most (the
+// session), and a server that is not there or does not answer is said in
+// place of whatever the command would say: an entry it could not read is
+// no missing printer, and a dialog it could not set up no failed set-up.
 class PlatformPrinterSetup : public PrinterSetupSystem {
 public:
     explicit PlatformPrinterSetup(QWidget *mainWindow)
         : mainWindow_(mainWindow)
     {
+    }
+
+    // True when the server answers; otherwise says what is wrong with it.
+    bool ServerAnswers()
+    {
+        if (server_.State() == PrintServerState::Answering)
+            return true;
+        ShowServerProblem();
+        return false;
     }
 
     std::string GetProfileString(const std::string &section, const std::string &key, const std::string &defaultText,
@@ -33,10 +47,22 @@ public:
     }
     void ShowMessage(const std::string &text) override
     {
-        MsgBox(QString::fromStdString(text), MsgIcon::Information, QStringLiteral("Printer Setup"));
+        if (server_.State() != PrintServerState::Answering)
+            ShowServerProblem();
+        else
+            MsgBox(QString::fromStdString(text), MsgIcon::Information, Title());
     }
 
 private:
+    static QString Title() { return QStringLiteral("Printer Setup"); }
+    void ShowServerProblem()
+    {
+        QString problem = PrintServerProblem(server_.State());
+        problem[0] = problem[0].toUpper();
+        MsgBox(problem + QLatin1Char('.') + LineBreak + PrintServerAdvice(), MsgIcon::Information, Title());
+    }
+
+    const PrintServerSession server_;
     QWidget *mainWindow_;
 };
 
@@ -55,7 +81,8 @@ void PrintCommand()
 void PrinterSetupCommand(QWidget *mainWindow)
 {
     PlatformPrinterSetup system(mainWindow);
-    RunPrinterSetup(system);
+    if (system.ServerAnswers())
+        RunPrinterSetup(system);
 }
 
 } // namespace zv

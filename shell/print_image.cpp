@@ -4,6 +4,7 @@
 #include <QPrinter>
 
 #include "platform/print_job_status.h"
+#include "platform/print_server.h"
 #include "platform/printer_settings.h"
 #include "shell/message_box.h"
 #include "shell/page_painter.h"
@@ -18,11 +19,28 @@ void Tell(const QString &first, const QString &second)
     MsgBox(first + LineBreak + second, MsgIcon::Exclamation);
 }
 
+// Says what is wrong with the print server, if anything is; true then.
+bool ToldServerProblem(const PrintServerSession &server)
+{
+    const QString problem = PrintServerProblem(server.State());
+    if (problem.isEmpty())
+        return false;
+    Tell(QStringLiteral("Nothing was printed: %1.").arg(problem), PrintServerAdvice());
+    return true;
+}
+
 } // namespace
 
 bool PrintPage(const QString &documentName, const PagePaint &paint)
 {
+    // Every request to the print system from here on waits a few seconds
+    // at most; a server that is not there or does not answer is named.
+    const PrintServerSession server;
+    if (ToldServerProblem(server))
+        return false;
     const QString printerName = DefaultPrinterName();
+    if (ToldServerProblem(server))
+        return false;
     if (printerName.isEmpty()) {
         Tell(QStringLiteral("Nothing was printed: there is no default printer."),
              QStringLiteral("Please set up a default printer and try again."));
@@ -45,6 +63,8 @@ bool PrintPage(const QString &documentName, const PagePaint &paint)
     }
     // The engine does not report a job the print system refused; ask it.
     if (!printed || printer.printerState() == QPrinter::Error || !LastPrintJobAccepted()) {
+        if (ToldServerProblem(server))
+            return false;
         Tell(QStringLiteral("Nothing was printed: the printer \"%1\" did not take the page.").arg(printerName),
              QStringLiteral("Please check the printer and try again."));
         return false;
