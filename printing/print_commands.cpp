@@ -14,21 +14,24 @@ namespace zv {
 namespace {
 
 // The Printer Setup command's system functions, for the given main window.
-// Every request to the print system waits a few seconds at most (the
-// session), and a server that is not there or does not answer is said in
-// place of whatever the command would say: an entry it could not read is
-// no missing printer, and a dialog it could not set up no failed set-up.
+// Every request to the print system waits a few seconds at most, and a
+// server that is not there or does not answer is said in place of whatever
+// the command would say: an entry it could not read is no missing printer,
+// and a dialog it could not set up no failed set-up.
 class PlatformPrinterSetup : public PrinterSetupSystem {
 public:
     explicit PlatformPrinterSetup(QWidget *mainWindow)
         : mainWindow_(mainWindow)
     {
+        ForgetPrintServerFault();
     }
 
     // True when the server answers; otherwise says what is wrong with it.
     bool ServerAnswers()
     {
-        if (server_.State() == PrintServerState::Answering)
+        PrintServer server;
+        server.DefaultDestination();
+        if (server.State() == PrintServerState::Answering)
             return true;
         ShowServerProblem();
         return false;
@@ -47,7 +50,7 @@ public:
     }
     void ShowMessage(const std::string &text) override
     {
-        if (server_.State() != PrintServerState::Answering)
+        if (LastPrintServerFault() != PrintServerState::Answering)
             ShowServerProblem();
         else
             MsgBox(QString::fromStdString(text), MsgIcon::Information, Title());
@@ -57,12 +60,11 @@ private:
     static QString Title() { return QStringLiteral("Printer Setup"); }
     void ShowServerProblem()
     {
-        QString problem = PrintServerProblem(server_.State());
+        QString problem = PrintServerProblem(LastPrintServerFault());
         problem[0] = problem[0].toUpper();
         MsgBox(problem + QLatin1Char('.') + LineBreak + PrintServerAdvice(), MsgIcon::Information, Title());
     }
 
-    const PrintServerSession server_;
     QWidget *mainWindow_;
 };
 

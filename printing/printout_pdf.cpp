@@ -1,29 +1,13 @@
 #include "printing/printout_pdf.h"
 
 #include <QGuiApplication>
-#include <QLocale>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QSaveFile>
 #include <memory>
 
 #include "printing/printout_page.h"
+#include "shell/page_pdf.h"
 
 namespace {
-
-// The printer's resolution and margins for a page of its own: those the
-// print system gives a queue without a driver, so the file and the printed
-// page match.
-constexpr int PageDpi = 1200;
-constexpr double MarginPoints = 10;
-
-// Letter where the locale measures in inches, A4 elsewhere.
-QPageSize Paper()
-{
-    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
-}
 
 std::unique_ptr<QGuiApplication> OffscreenApplication()
 {
@@ -47,26 +31,16 @@ extern "C" bool zv_write_printout_pdf(const zv::PrintOutFields &fields, const ch
         error = file.errorString().toStdString();
         return false;
     }
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(PageDpi);
-        writer.setPageLayout(QPageLayout(Paper(), QPageLayout::Portrait,
-                                         QMarginsF(MarginPoints, MarginPoints, MarginPoints, MarginPoints),
-                                         QPageLayout::Point));
-        writer.setTitle(QString::fromLatin1(zv::PrintOutName));
-        writer.setCreator(QStringLiteral("zvquote"));
-        QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = "the page cannot be drawn";
-            file.cancelWriting();
-            return false;
-        }
-        zv::PaintPrintOut(painter, fields, writer.logicalDpiX(), writer.logicalDpiY());
-        if (!painter.end()) {
-            error = "the page cannot be drawn";
-            file.cancelWriting();
-            return false;
-        }
+    // The paper a printer without a page size of its own gets.
+    const bool drawn = zv::WritePagePdf(file, zv::StandardPageLayout(zv::LocalePaper()),
+                                        QString::fromLatin1(zv::PrintOutName), QStringLiteral("zvquote"),
+                                        [&fields](QPainter &painter, double dpiX, double dpiY) {
+                                            zv::PaintPrintOut(painter, fields, dpiX, dpiY);
+                                        });
+    if (!drawn) {
+        file.cancelWriting();
+        error = "the page cannot be drawn";
+        return false;
     }
     if (!file.commit()) {
         error = file.errorString().toStdString();

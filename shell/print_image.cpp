@@ -1,9 +1,7 @@
 #include "shell/print_image.h"
 
-#include <QPainter>
-#include <QPrinter>
+#include <QBuffer>
 
-#include "platform/print_job_status.h"
 #include "platform/print_server.h"
 #include "platform/printer_settings.h"
 #include "shell/message_box.h"
@@ -20,7 +18,7 @@ void Tell(const QString &first, const QString &second)
 }
 
 // Says what is wrong with the print server, if anything is; true then.
-bool ToldServerProblem(const PrintServerSession &server)
+bool ToldServerProblem(const PrintServer &server)
 {
     const QString problem = PrintServerProblem(server.State());
     if (problem.isEmpty())
@@ -33,12 +31,10 @@ bool ToldServerProblem(const PrintServerSession &server)
 
 bool PrintPage(const QString &documentName, const PagePaint &paint)
 {
-    // Every request to the print system from here on waits a few seconds
-    // at most; a server that is not there or does not answer is named.
-    const PrintServerSession server;
-    if (ToldServerProblem(server))
-        return false;
-    const QString printerName = DefaultPrinterName();
+    // One connection for the whole print, each request on it with its time
+    // limit; a server that is not there or does not answer is named.
+    PrintServer server;
+    const QString printerName = server.DefaultDestination();
     if (ToldServerProblem(server))
         return false;
     if (printerName.isEmpty()) {
@@ -47,29 +43,24 @@ bool PrintPage(const QString &documentName, const PagePaint &paint)
         return false;
     }
 
-    QPrinter printer(QPrinter::HighResolution);
-    UseKeptSettings(printer, printerName);
-    printer.setDocName(documentName);
-    printer.setCopyCount(1);
-    // Colour output whatever the queue's default: the program's pages carry
-    // red amounts and coloured pictures, which a grey default would print grey.
-    printer.setColorMode(QPrinter::Color);
-
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        paint(painter, printer.logicalDpiX(), printer.logicalDpiY());
-        printed = painter.end();
-    }
-    // The engine does not report a job the print system refused; ask it.
-    if (!printed || printer.printerState() == QPrinter::Error || !LastPrintJobAccepted()) {
-        if (ToldServerProblem(server))
-            return false;
-        Tell(QStringLiteral("Nothing was printed: the printer \"%1\" did not take the page.").arg(printerName),
-             QStringLiteral("Please check the printer and try again."));
+    // The page as chosen in Printer Setup, else on the printer's own paper.
+    QPageLayout layout;
+    if (const std::optional<QPageLayout> kept = KeptPageLayout())
+        layout = *kept;
+    else
+        layout = StandardPageLayout(server.DefaultPaper(printerName).value_or(LocalePaper()));
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    const bool drawn = WritePagePdf(buffer, layout, documentName, AppTitle, paint);
+    buffer.close();
+    if (drawn && server.Print(printerName, documentName, document))
+        return true;
+    if (ToldServerProblem(server))
         return false;
-    }
-    return true;
+    Tell(QStringLiteral("Nothing was printed: the printer \"%1\" did not take the page.").arg(printerName),
+         QStringLiteral("Please check the printer and try again."));
+    return false;
 }
 
 bool PrintImage(const Form *form)

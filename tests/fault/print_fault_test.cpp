@@ -23,8 +23,10 @@
 #include "shell/message_box.h"
 #include "shell/order_form.h"
 #include "shell/text_box.h"
+#include "tests/fault/stalling_proxy.h"
 #include "tests/support/gui_test.h"
 
+#include <cups/cups.h>
 
 namespace zv {
 namespace {
@@ -208,6 +210,51 @@ TEST_F(PrintFault, AServerThatDoesNotAnswerOrIsGoneIsNamed)
     test::Type(form->NumShareText, QStringLiteral("200"));
     test::Key(form->NumShareText, Qt::Key_Return);
     EXPECT_EQ(form->StkCostCap->text(), QStringLiteral("5,100.00"));
+}
+
+// The server stops answering in the middle of File > Print: after the
+// question the command starts with, or at any later request of the print
+// (through a go-between that passes the first requests on and then
+// nothing). Every request waits at most its limit, the command names the
+// server, and once the server answers again printing works.
+TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
+{
+    MainForm *form = OpenWithTrade();
+    const QString dir = qEnvironmentVariable("ZV_PRINT_DIR");
+    test::StallingProxy proxy((dir + QStringLiteral("/proxy.sock")).toStdString(),
+                              (dir + QStringLiteral("/cups.sock")).toStdString());
+    ASSERT_TRUE(proxy.Listening());
+    // This thread's requests go to the go-between from now on.
+    const std::string server = cupsServer();
+    cupsSetServer(proxy.Path().c_str());
+
+    // Passing everything: the print works, and shows how many requests it makes.
+    proxy.StallAfter(-1);
+    form->PrintFrm->trigger();
+    ASSERT_TRUE(boxes_->Take().empty());
+    const int requests = proxy.Requests();
+    ASSERT_GE(requests, 3);
+
+    // The first stalled request waits the library's second and the limit;
+    // each later one of the command only the library's second.
+    const auto limit = std::chrono::milliseconds(1000 + PrintServerLimitMs + 1100 * requests + 3000);
+    for (int passed = 1; passed < requests; ++passed) {
+        SCOPED_TRACE("stalled after " + std::to_string(passed) + " of " + std::to_string(requests) + " requests");
+        proxy.StallAfter(passed);
+        const auto start = std::chrono::steady_clock::now();
+        form->PrintFrm->trigger();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, limit);
+        const std::vector<test::SeenBox> seen = boxes_->Take();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].text.startsWith(
+            QStringLiteral("Nothing was printed: the print server did not answer within %1 seconds.")
+                .arg(PrintServerLimitMs / 1000)))
+            << seen[0].text.toStdString();
+    }
+    proxy.StallAfter(-1);
+    form->PrintFrm->trigger();
+    EXPECT_TRUE(boxes_->Take().empty());
+    cupsSetServer(server.c_str());
 }
 
 } // namespace
