@@ -13,12 +13,11 @@
 #include "calculator/sixteenths.h"
 #include "calculator/trade_keys.h"
 #include "shell/accessible_label.h"
-#include "shell/app_values.h"
 #include "shell/artwork.h"
 #include "shell/controls.h"
 #include "shell/display_format.h"
 #include "shell/menu_keys.h"
-#include "shell/shell_commands.h"
+#include "shell/help_commands.h"
 #include "shell/text_box.h"
 #include "shell/text_conversion.h"
 
@@ -69,7 +68,9 @@ void ShowValue(QLabel *label, Single value)
 
 } // namespace
 
-MainForm::MainForm()
+MainForm::MainForm(const CommissionSchedule &schedule, Trade &currentTrade)
+    : schedule_(schedule)
+    , trade_(currentTrade)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Commission Calculator"));
@@ -218,20 +219,20 @@ void MainForm::ConnectHandlers()
     };
 
     connect(Timer1, &QTimer::timeout, this, &MainForm::Timer1Tick);
-    connect(PrintFrm, &QAction::triggered, this, [] { PrintCommand(); });
-    connect(PSetupMNU, &QAction::triggered, this, [this] { PrinterSetupCommand(this); });
-    connect(ConfigMenu, &QAction::triggered, this, [] { ShowConfigure(); });
-    connect(AccMenu, &QAction::triggered, this, [] { ShowAccount(); });
-    connect(AboutMenu, &QAction::triggered, this, [] { ShowAbout(); });
+    connect(PrintFrm, &QAction::triggered, this, &MainForm::PrintRequested);
+    connect(PSetupMNU, &QAction::triggered, this, &MainForm::PrinterSetupRequested);
+    connect(ConfigMenu, &QAction::triggered, this, &MainForm::ConfigureRequested);
+    connect(AccMenu, &QAction::triggered, this, &MainForm::AccountRequested);
+    connect(AboutMenu, &QAction::triggered, this, &MainForm::AboutRequested);
     connect(IndexMenu, &QAction::triggered, this, [this] { ShowHelpIndex(this); });
-    connect(RegMenu, &QAction::triggered, this, [] { ShowOrderForm(); });
+    connect(RegMenu, &QAction::triggered, this, &MainForm::OrderFormRequested);
     connect(ExitProgram, &QAction::triggered, this, [this] { emit ShutDownRequested(); });
 }
 
 void MainForm::OnLoad()
 {
+    // The application loads the schedule editor hidden right after this.
     CenterForm(this);
-    LoadConfigureHidden();
     Timer1->start();
 }
 
@@ -260,20 +261,20 @@ bool ReadDollarsAndSixteenths(TextBox *box, std::string &text, Single &value)
 
 void MainForm::ReadStockPrice()
 {
-    Trade &trade = App().CurrentTrade;
+    Trade &trade = trade_;
     refocusPrice_ = ReadDollarsAndSixteenths(StkPriceText, trade.StkPriceStr, trade.StkPrice);
 }
 
 void MainForm::ReadPremium()
 {
-    Trade &trade = App().CurrentTrade;
+    Trade &trade = trade_;
     refocusPremium_ = ReadDollarsAndSixteenths(PremText, trade.PremStr, trade.Prem);
 }
 
 void MainForm::CalculateTrade()
 {
-    Trade &trade = App().CurrentTrade;
-    CalculateFigures(trade, App().Schedule, FromQ(CompNameText->text()), FromQ(NumShareText->text()),
+    Trade &trade = trade_;
+    CalculateFigures(trade, schedule_, FromQ(CompNameText->text()), FromQ(NumShareText->text()),
                      FromQ(NumOptText->text()));
     ShowValue(StkCostCap, trade.StkCost);
     ShowValue(OptPremCap, trade.OptPrem);

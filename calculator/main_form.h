@@ -5,6 +5,9 @@
 // the schedule. The menus open the other windows; the clock ticks every 500 ms.
 #include <QString>
 
+#include "calculator/trade.h"
+#include "schedule/schedule_values.h"
+
 #include "shell/window_model.h"
 
 class QLabel;
@@ -19,7 +22,9 @@ class TextBox;
 class MainForm : public Form {
     Q_OBJECT
 public:
-    MainForm();
+    // The schedule the rules read, and the trade each calculation writes
+    // (the one the printout prints).
+    MainForm(const CommissionSchedule &schedule, Trade &currentTrade);
     ~MainForm() override;
 
     void OnLoad() override;
@@ -61,6 +66,13 @@ public:
     static QString ClockText(const class QDateTime &moment);
 
 signals:
+    // The menu commands, carried out by the application.
+    void PrintRequested();
+    void PrinterSetupRequested();
+    void ConfigureRequested();
+    void AccountRequested();
+    void AboutRequested();
+    void OrderFormRequested();
     void ShutDownRequested();
 
 protected:
@@ -71,6 +83,8 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void Timer1Tick();
+    const CommissionSchedule &schedule_;
+    Trade &trade_;
     bool refocusPrice_ = false;
     bool refocusPremium_ = false;
 };

@@ -1,5 +1,5 @@
 // File > Print and File > Printer Setup.
-#include "shell/shell_commands.h"
+#include "printing/print_commands.h"
 
 #include "platform/printer_setup.h"
 #include "printing/printer_entry.h"
@@ -41,10 +41,10 @@ private:
 
 } // namespace
 
-void PrintCommand()
+void PrintCommand(const Trade &trade)
 {
     FormRef<PrintOut> printOut;
-    PrintImage(printOut.Load());
+    PrintImage(printOut.Load(trade));
     printOut.Unload();
 }
 

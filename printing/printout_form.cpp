@@ -4,7 +4,6 @@
 #include <QLabel>
 
 #include "calculator/calculate_trade.h"
-#include "shell/app_values.h"
 #include "shell/controls.h"
 #include "shell/display_format.h"
 #include "shell/text_box.h"
@@ -63,7 +62,8 @@ const QColor Paper = Colour::White;
 
 } // namespace
 
-PrintOut::PrintOut()
+PrintOut::PrintOut(const Trade &trade)
+    : trade_(trade)
 {
     setObjectName(QStringLiteral("PrintOut"));
     setWindowTitle(QStringLiteral("PrintOut"));
@@ -105,7 +105,7 @@ PrintOut::PrintOut()
 
 void PrintOut::OnLoad()
 {
-    const Trade &trade = App().CurrentTrade;
+    const Trade &trade = trade_;
     CompNamePrn->setText(ToQ(trade.CompName));
     NumSharePrn->setText(ToQ(Format(trade.NumShares, CountPattern)));
     NumOptPrn->setText(ToQ(Format(trade.NumOpt, CountPattern)));

@@ -3,6 +3,7 @@
 // File > Print loads it, its Load copies CurrentTrade into its thirteen
 // fields (counts "###,##0", amounts "###,##0.00", texts unchanged), its image
 // is printed and it is unloaded again.
+#include "calculator/trade.h"
 #include "shell/window_model.h"
 
 class QLabel;
@@ -14,7 +15,8 @@ class TextBox;
 class PrintOut : public Form {
     Q_OBJECT
 public:
-    PrintOut();
+    // The trade its Load copies, the one the main window last calculated.
+    explicit PrintOut(const Trade &trade);
 
     void OnLoad() override;
 
@@ -32,6 +34,9 @@ public:
     QLabel *OptComPrn = nullptr;
     QLabel *OptInvPrn = nullptr;
     QLabel *OptRetPrn = nullptr;
+
+private:
+    const Trade &trade_;
 };
 
 } // namespace zv

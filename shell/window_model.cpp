@@ -13,7 +13,7 @@
 #include "shell/accessible_window.h"
 #include "shell/look.h"
 #include "shell/message_box.h"
-#include "shell/shell_commands.h"
+#include "shell/help_commands.h"
 
 namespace zv {
 

@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "calculator/main_form.h"
-#include "shell/app_values.h"
 #include "shell/text_box.h"
 #include "tests/support/gui_test.h"
 
@@ -57,7 +56,7 @@ protected:
 
     MainForm *OpenWithTrade()
     {
-        MainForm *form = main_.Load();
+        MainForm *form = app_->Load();
         test::ShowAndActivate(form);
         test::ClickInto(form->NumShareText);
         test::Type(form->NumShareText, QStringLiteral("100"));
@@ -78,11 +77,9 @@ protected:
         test::ClickInto(form->NumShareText);
         test::Type(form->NumShareText, QStringLiteral("200"));
         test::Key(form->NumShareText, Qt::Key_Return);
-        EXPECT_EQ(App().CurrentTrade.NumShares, 200.0f);
+        EXPECT_EQ(State().CurrentTrade.NumShares, 200.0f);
         EXPECT_EQ(form->StkCostCap->text(), QStringLiteral("5,100.00"));
     }
-
-    FormRef<MainForm> main_;
 };
 
 TEST_F(PrintFault, ServerStoppedBeforeThePrint)

@@ -16,7 +16,6 @@
 
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
-#include "shell/app_values.h"
 #include "shell/message_box.h"
 #include "shell/text_box.h"
 #include "tests/support/gui_test.h"
@@ -115,8 +114,7 @@ TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
     const QString name = GetParam().make(ConfigDir());
     const QMap<QString, QByteArray> before = Snapshot();
 
-    FormRef<MainForm> main;
-    test::ShowAndActivate(main.Load());
+    test::ShowAndActivate(app_->Load());
 
     FormRef<ZVAcc> card;
     ZVAcc *form = card.Load();
@@ -138,12 +136,12 @@ TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
     EXPECT_EQ(Snapshot(), before);
 
     // The program goes on: the main window takes and calculates a trade.
-    MainForm *window = main.Get();
+    MainForm *window = app_->Main();
     test::ShowAndActivate(window);
     test::ClickInto(window->NumShareText);
     test::Type(window->NumShareText, QStringLiteral("100"));
     test::Key(window->NumShareText, Qt::Key_Return);
-    EXPECT_EQ(App().CurrentTrade.NumShares, 100.0f);
+    EXPECT_EQ(State().CurrentTrade.NumShares, 100.0f);
     EXPECT_EQ(window->StkCostCap->text(), QStringLiteral("0.00"));
 }
 

@@ -17,13 +17,11 @@
 #include "platform/beep.h"
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
-#include "shell/app_values.h"
 #include "shell/artwork.h"
 #include "shell/controls.h"
 #include "shell/order_form.h"
 #include "shell/print_image.h"
 #include "shell/reg_form.h"
-#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/printing/print_spool.h"
 #include "tests/printing/show_recorder.h"
@@ -59,7 +57,7 @@ protected:
 
     MainForm *OpenMainForm()
     {
-        MainForm *main = mainForm_.Load();
+        MainForm *main = app_->Load();
         ShowAndActivate(main);
         return main;
     }
@@ -74,7 +72,6 @@ protected:
     }
 
     PrintSpool spool_;
-    FormRef<MainForm> mainForm_;
 };
 
 TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
@@ -128,7 +125,7 @@ TEST_F(PrintTest, PrintsTheLastCalculationNotTheBoxBeingTyped)
     Enter(main->CompNameText, QStringLiteral("Tiny"));
     Enter(main->NumShareText, QStringLiteral("1"));
     Enter(main->StkPriceText, QStringLiteral("0.1"));
-    ASSERT_LT(App().CurrentTrade.StkRet, 0.0f);
+    ASSERT_LT(State().CurrentTrade.StkRet, 0.0f);
     const QString loss = main->StkRetCap->text();
     ASSERT_TRUE(loss.startsWith(QLatin1Char('-')));
 
@@ -180,7 +177,7 @@ TEST_F(PrintTest, PicturesArePrintedLossless)
 TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
 {
     FormRef<OrderForm> ref;
-    OrderForm *form = ref.Load();
+    OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     const std::pair<TextBox *, QString> entries[] = {
         {form->OName, QStringLiteral("Pat Doe")},      {form->OAddress, QStringLiteral("12 Elm Street")},
@@ -217,7 +214,7 @@ TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
 TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
 {
     FormRef<OrderForm> ref;
-    OrderForm *form = ref.Load();
+    OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     ClickInto(form->ONum);
     Type(form->ONum, QStringLiteral("-3276.8"));
@@ -230,7 +227,7 @@ TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
     const double total = WordLeft(page, QStringLiteral("TOTAL"));
     ASSERT_GE(total, 0);
     const double origin = total - 4680 * PointsPerTwip;
-    const RegForm copy; // the page the order form prints, with its places
+    const RegForm copy(State().Order); // the page the order form prints, with its places
     const std::pair<const QLabel *, QString> amounts[] = {{copy.Rsub1, QStringLiteral("-$32,768.00")},
                                                           {copy.RSub2, QStringLiteral("$32,760.00")},
                                                           {copy.RTotal, QStringLiteral("-$8.00")}};
@@ -247,7 +244,7 @@ TEST_F(PrintTest, EnterOnTheFocusedPrintButtonPrintsTheOrder)
 {
     // The keyboard alone: the quantity typed, Tab on to PRINT, Enter.
     FormRef<OrderForm> ref;
-    OrderForm *form = ref.Load();
+    OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     ClickInto(form->ONum);
     Type(form->ONum, QStringLiteral("3"));
@@ -264,7 +261,7 @@ TEST_F(PrintTest, EnterOnTheFocusedPrintButtonPrintsTheOrder)
 TEST_F(PrintTest, OrderPagePrintedBeforeAnyQuantityShowsZeroAmounts)
 {
     FormRef<OrderForm> ref;
-    OrderForm *form = ref.Load();
+    OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     EXPECT_TRUE(form->Osub1->text().isEmpty());
     QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
@@ -285,7 +282,7 @@ TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
         Type(form->ONum, QStringLiteral("3"));
         QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
     });
-    ShowOrderForm();
+    app_->ShowOrderForm();
 
     std::vector<QString> opened;
     QTimer::singleShot(0, [&] {
@@ -296,7 +293,7 @@ TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
         QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
         QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
     });
-    ShowOrderForm();
+    app_->ShowOrderForm();
     for (const QString &text : opened)
         EXPECT_TRUE(text.isEmpty());
     const QString text = NextPage().text.simplified();

@@ -26,6 +26,7 @@
 #include "shell/order_form.h"
 #include "shell/page_painter.h"
 #include "shell/reg_form.h"
+#include "shell/application.h"
 #include "shell/startup.h"
 #include "shell/text_box.h"
 
@@ -87,8 +88,9 @@ int main(int argc, char **argv)
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     QDir().mkpath(dir.path());
 
-    auto *main = new zv::MainForm();
-    main->OnLoad();
+    zv::Application application;
+    zv::AppState &state = application.State();
+    zv::MainForm *main = application.Load();
     main->show();
     if (!QTest::qWaitForWindowExposed(main))
         qWarning("the main window was not exposed");
@@ -103,7 +105,7 @@ int main(int argc, char **argv)
     main->lblTime->setText(zv::MainForm::ClockText(QDateTime(QDate(2025, 1, 3), QTime(9, 7))));
     Save(main, dir, QStringLiteral("main-window"));
 
-    auto *configure = new zv::Configure();
+    auto *configure = new zv::Configure(state.Schedule);
     configure->OnLoad();
     Save(configure, dir, QStringLiteral("schedule-editor"));
     configure->Unload();
@@ -118,17 +120,17 @@ int main(int argc, char **argv)
     Save(credit, dir, QStringLiteral("about-box"));
     credit->Unload();
 
-    auto *order = new zv::OrderForm();
+    auto *order = new zv::OrderForm(state.Order);
     order->OnLoad();
     Save(order, dir, QStringLiteral("order-form"));
     order->Unload();
 
     // The pages: the printout copies the trade calculated above.
-    auto *printout = new zv::PrintOut();
+    auto *printout = new zv::PrintOut(state.CurrentTrade);
     printout->OnLoad();
     SavePage(printout, dir, QStringLiteral("printout-page"));
     printout->Unload();
-    auto *copy = new zv::RegForm();
+    auto *copy = new zv::RegForm(state.Order);
     copy->OnLoad();
     SavePage(copy, dir, QStringLiteral("order-copy-page"));
     copy->Unload();

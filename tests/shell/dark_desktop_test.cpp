@@ -125,8 +125,7 @@ protected:
     template <class T>
     T *Open()
     {
-        auto *form = new T();
-        form->OnLoad();
+        T *form = test::NewWindow<T>(State());
         test::ShowAndActivate(form);
         return form;
     }

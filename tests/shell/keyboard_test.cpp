@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include "account/account_command.h"
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "platform/help_engine.h"
@@ -20,7 +21,7 @@
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "shell/shell_commands.h"
+#include "shell/help_commands.h"
 #include "shell/text_box.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
@@ -43,14 +44,13 @@ protected:
         ASSERT_TRUE(helpDir_.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), helpDir_.filePath(QStringLiteral("ZVHELP.HLP"))));
         SetHelpDirectories({helpDir_.path()});
-        main_ = new MainForm();
-        main_->OnLoad();
+        main_ = app_->Load();
         test::ShowAndActivate(main_);
     }
     void TearDown() override
     {
         CloseHelp(main_);
-        UnloadConfigure();
+        app_->UnloadConfigure();
         ResetHelpDirectories();
         GuiTest::TearDown();
     }
@@ -113,7 +113,7 @@ protected:
 
 TEST_P(EnterOnButtonTest, PressesTheScheduleEditorsButtons)
 {
-    LoadConfigureHidden();
+    app_->LoadConfigureHidden();
     Configure *form = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         form = form ? form : qobject_cast<Configure *>(w);
@@ -158,7 +158,7 @@ TEST_P(EnterOnButtonTest, PressesTheAccountCardsButtons)
 TEST_P(EnterOnButtonTest, PressesTheOrderFormsCancel)
 {
     FormRef<OrderForm> order;
-    PressOn(order.Load()->OrdCancel);
+    PressOn(order.Load(State().Order)->OrdCancel);
     EXPECT_FALSE(order.IsLoaded());
 }
 
@@ -283,15 +283,15 @@ TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
     // takes the keyboard (Esc) even so, and the window closes as usual.
     const struct {
         const char *name;
-        void (*open)();
+        std::function<void()> open;
         void (*close)(Form *);
     } windows[] = {
-        {"Configure", [] { ShowConfigure(); }, [](Form *f) { static_cast<Configure *>(f)->Cancel->click(); }},
+        {"Configure", [this] { app_->ShowConfigure(); }, [](Form *f) { static_cast<Configure *>(f)->Cancel->click(); }},
         {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { static_cast<ZVAcc *>(f)->Done->click(); }},
-        {"OrderForm", [] { ShowOrderForm(); }, [](Form *f) { static_cast<OrderForm *>(f)->OrdCancel->click(); }},
+        {"OrderForm", [this] { app_->ShowOrderForm(); }, [](Form *f) { static_cast<OrderForm *>(f)->OrdCancel->click(); }},
         {"Credit", [] { ShowAbout(); }, [](Form *f) { static_cast<Credit *>(f)->Command1->click(); }},
     };
-    LoadConfigureHidden();
+    app_->LoadConfigureHidden();
     for (const auto &w : windows) {
         SCOPED_TRACE(w.name);
         test::WhileModal(w.open, [&](Form *modal) {

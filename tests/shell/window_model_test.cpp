@@ -114,8 +114,7 @@ TEST_F(WindowModelTest, UnloadLosesContentsAndNextLoadStartsAfresh)
 
 TEST_F(WindowModelTest, ModalWindowKeepsInputFromTheMainWindow)
 {
-    auto *main = new MainForm();
-    main->OnLoad();
+    MainForm *main = app_->Load();
     test::ShowAndActivate(main);
     TextBox *shares = main->NumShareText;
     test::ClickInto(shares);

@@ -59,17 +59,14 @@ struct WindowCase {
     const char *widest;   // likewise in width
 };
 
-template <class T>
-std::function<Form *()> Maker()
-{
-    return [] {
-        auto *form = new T();
-        form->OnLoad();
-        return form;
-    };
-}
-
-class WindowSizeTest : public test::GuiTest {};
+class WindowSizeTest : public test::GuiTest {
+protected:
+    template <class T>
+    std::function<Form *()> Maker()
+    {
+        return [this] { return test::NewWindow<T>(State()); };
+    }
+};
 
 TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
 {
