@@ -1,6 +1,6 @@
 #include "shell/application.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
 #include "account/account_command.h"
 #include "platform/termination_signal.h"
@@ -51,10 +51,16 @@ void Application::Start()
 void Application::ShutDown()
 {
     CloseHelp(mainForm_.Get());
+    // A modal window the session's end came through goes too; its command
+    // returns once the event loops have ended.
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<Form *>(widget); form && form->isVisible() && form != Main())
+            form->Unload();
+    }
     Unload();
-    // exit(), not quit(): quit() first asks every window to close, and the
-    // program's windows refuse a close they did not start themselves.
-    QCoreApplication::exit(0);
+    // Nothing is left open to refuse the close that quitting asks of every
+    // window, so every event loop ends.
+    QCoreApplication::quit();
 }
 
 void Application::Unload()

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -18,7 +17,7 @@
 namespace zv {
 
 Form::Form(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QDialog(parent, Qt::Window)
     , client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("client"));
@@ -69,18 +68,15 @@ void Form::Unload()
     deleteLater();
 }
 
-void Form::hideEvent(QHideEvent *event)
+void Form::reject()
 {
-    QWidget::hideEvent(event);
-    // A window the window manager iconifies is still shown as far as the
-    // program is concerned: only the program's own Hide or Unload counts.
-    if (!event->spontaneous())
-        emit Hidden();
+    QAbstractButton *cancel = CancelButton();
+    if (cancel && cancel->isEnabled())
+        cancel->click();
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // Windows without a control menu close only through their own buttons.
     event->ignore();
 }
 
@@ -92,12 +88,7 @@ void Form::keyPressEvent(QKeyEvent *event)
         ShowHelpIndex(this);
         return;
     }
-    QAbstractButton *cancel = CancelButton();
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel && cancel->isEnabled()) {
-        cancel->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void CenterForm(Form *form)
@@ -118,19 +109,7 @@ void ShowModal(Form *form)
 {
     if (!form || form->IsUnloaded())
         return;
-    QPointer<Form> guard(form);
-    form->setWindowModality(Qt::ApplicationModal);
-    form->show();
-    form->raise();
-    form->activateWindow();
-    if (!guard || guard->IsUnloaded() || !guard->isVisible())
-        return;
-    QEventLoop loop;
-    QObject::connect(form, &Form::Hidden, &loop, &QEventLoop::quit);
-    QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::DialogExec);
-    if (guard)
-        guard->setWindowModality(Qt::NonModal);
+    form->exec();
 }
 
 } // namespace zv

@@ -1,11 +1,11 @@
 #pragma once
-// The window model every window of the program uses: a Form is created
-// invisible and runs its Load handler (Load), is shown modally while the
-// caller waits until it is hidden or unloaded (ShowModal), hidden with its
-// contents kept (Hide), and destroyed with its contents lost (Unload).
-// FormRef<T> is how one window holds another that it opens.
+// The program's windows besides the main window are dialogs: a Form is
+// created invisible and runs its Load handler (Load), is shown modally with
+// QDialog::exec, which returns once it is hidden or unloaded (ShowModal),
+// hidden with its contents kept (Hide), and destroyed with its contents lost
+// (Unload). FormRef<T> is how one window holds another that it opens.
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 #include <utility>
 
 #include "shell/twips.h"
@@ -15,7 +15,7 @@ class QMenuBar;
 
 namespace zv {
 
-class Form : public QWidget {
+class Form : public QDialog {
     Q_OBJECT
 public:
     // Every window has the same thin fixed border, so the designed border
@@ -33,6 +33,8 @@ public:
     virtual void OnLoad() {}
     // The button that Esc clicks, if the window has one.
     virtual QAbstractButton *CancelButton() const { return nullptr; }
+    // Esc: a click on the cancel button; a window without one stays open.
+    void reject() override;
 
     // The client area: every control of the window is a child of it. A
     // window with a menu bar has the bar above it.
@@ -48,14 +50,11 @@ public:
     void ApplyDesign(const Design &design);
     const Design &DesignedSize() const { return design_; }
 
-signals:
-    void Hidden();
-
 protected:
-    void hideEvent(QHideEvent *event) override;
+    // A close is refused: these windows have no control menu and close only
+    // through their own buttons (or the application's Unload).
     void closeEvent(QCloseEvent *event) override;
-    // Esc clicks the cancel button, wherever the focus is in the window; F1
-    // shows the help index.
+    // F1 shows the help index; the rest is the dialog's (Esc is reject()).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
