@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "shell/display_format.h"
 #include "shell/menu_keys.h"
 #include "shell/help_commands.h"
+#include "shell/look.h"
 #include "shell/text_box.h"
 #include "shell/text_conversion.h"
 
@@ -72,6 +74,14 @@ MainForm::MainForm(const CommissionSchedule &schedule, Trade &currentTrade)
     : schedule_(schedule)
     , trade_(currentTrade)
 {
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    // Every control is drawn in the window's fixed light colours, whatever
+    // the desktop's; the menu bar, above the client area, follows the desktop.
+    client->setPalette(WindowPalette());
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    menuBar()->setNativeMenuBar(false);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Commission Calculator"));
     BuildMenus();
@@ -81,6 +91,21 @@ MainForm::MainForm(const CommissionSchedule &schedule, Trade &currentTrade)
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::ApplyDesign(const WindowDesign &design)
+{
+    design_ = design;
+    setWindowFlags(DesignedWindowFlags(design));
+    const QSize client = DesignedClientSize(design, Client());
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+}
+
+void MainForm::Unload()
+{
+    unloaded_ = true;
+    hide();
+    deleteLater();
+}
 
 void MainForm::BuildControls()
 {
@@ -165,7 +190,7 @@ void MainForm::BuildControls()
 
 void MainForm::BuildMenus()
 {
-    QMenuBar *bar = MenuBar();
+    QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
     FileMenu = bar->addMenu(QStringLiteral("File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
@@ -232,7 +257,7 @@ void MainForm::ConnectHandlers()
 void MainForm::OnLoad()
 {
     // The application loads the schedule editor hidden right after this.
-    CenterForm(this);
+    CenterWindow(this, design_);
     Timer1->start();
 }
 
@@ -241,6 +266,16 @@ void MainForm::closeEvent(QCloseEvent *event)
     // However the window is closed, the program's shut-down runs.
     event->ignore();
     emit ShutDownRequested();
+}
+
+void MainForm::keyPressEvent(QKeyEvent *event)
+{
+    // No control of the window takes F1 itself, so it arrives here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelpIndex(this);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 namespace {

@@ -54,7 +54,7 @@ void Application::ShutDown()
     // A modal window the session's end came through goes too; its command
     // returns once the event loops have ended.
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *form = qobject_cast<Form *>(widget); form && form->isVisible() && form != Main())
+        if (auto *form = qobject_cast<Form *>(widget); form && form->isVisible())
             form->Unload();
     }
     Unload();

@@ -2,13 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
-#include <algorithm>
 
-#include "platform/window_metrics.h"
 #include "shell/accessible_window.h"
 #include "shell/look.h"
 #include "shell/message_box.h"
@@ -40,20 +36,9 @@ QMenuBar *Form::MenuBar()
 void Form::ApplyDesign(const Design &design)
 {
     design_ = design;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (design.controlMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
-
-    const int frameX = 2 * BorderPixels;
-    const int frameY = 2 * BorderPixels + CaptionPixels + (design.hasMenu ? MenuBarPixels : 0);
-    int width = TwipsToPixelsX(design.widthTwips) - frameX;
-    int height = TwipsToPixelsY(design.heightTwips) - frameY;
-    const int margin = TwipsToPixelsY(120);
-    for (const QWidget *child : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        width = std::max(width, child->geometry().right() + 1 + margin);
-        height = std::max(height, child->geometry().bottom() + 1 + margin);
-    }
+    setWindowFlags(DesignedWindowFlags(design));
+    const QSize client = DesignedClientSize(design, client_);
+    const int width = client.width(), height = client.height();
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width, menuHeight);
@@ -93,16 +78,7 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 void CenterForm(Form *form)
 {
-    const QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const double width = TwipsToPixelsX(form->DesignedSize().widthTwips);
-    const double height = TwipsToPixelsY(form->DesignedSize().heightTwips);
-    const double outerWidth = std::max(width, double(form->width() + 2 * BorderPixels));
-    const double outerHeight = std::max(height, double(form->height() + 2 * BorderPixels + CaptionPixels));
-    form->move(area.left() + static_cast<int>((area.width() - outerWidth) / 2.0),
-               area.top() + static_cast<int>((area.height() - outerHeight) / 2.0));
+    CenterWindow(form, form->DesignedSize());
 }
 
 void ShowModal(Form *form)

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "shell/twips.h"
+#include "shell/window_design.h"
 
 class QAbstractButton;
 class QMenuBar;
@@ -18,14 +19,7 @@ namespace zv {
 class Form : public QDialog {
     Q_OBJECT
 public:
-    // Every window has the same thin fixed border, so the designed border
-    // style (single or double) has nothing to choose.
-    struct Design {
-        int widthTwips = 0;   // outer size as designed, caption and border included
-        int heightTwips = 0;
-        bool hasMenu = false;
-        bool controlMenu = false; // a close button in the caption
-    };
+    using Design = WindowDesign;
 
     explicit Form(QWidget *parent = nullptr);
 

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
 {
-    QMenuBar *bar = form_->MenuBar();
+    QMenuBar *bar = form_->menuBar();
     QStringList captions;
     for (QAction *action : bar->actions())
         captions << action->text();
@@ -74,7 +74,7 @@ TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
     auto *order = new OrderForm(State().Order);
     order->OnLoad();
     const struct {
-        Form *window;
+        QWidget *window;
         int boxes;
     } windows[] = {{form_, 5}, {configure, 48}, {account, 3}, {order, 10}};
     for (const auto &w : windows) {

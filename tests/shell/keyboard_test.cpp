@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterOnButtonTest, ::testing::Values(Qt::Key_Retu
 
 TEST_F(KeyboardTest, F10AndTheArrowsWalkTheWholeMenuBar)
 {
-    QMenuBar *bar = main_->MenuBar();
+    QMenuBar *bar = main_->menuBar();
     test::ClickInto(main_->NumShareText);
     test::Type(main_->NumShareText, QStringLiteral("12"));
     Press(main_, Qt::Key_F10);
@@ -235,7 +235,7 @@ TEST_P(AccountFromTheBarTest, OpensTheAccountWindow)
     Press(main_, Qt::Key_F10);
     ASSERT_TRUE(test::WaitFor([&] { return main_->FileMenu->isVisible(); }));
     Press(main_, Qt::Key_Right);
-    ASSERT_EQ(main_->MenuBar()->activeAction(), main_->AccMenu);
+    ASSERT_EQ(main_->menuBar()->activeAction(), main_->AccMenu);
     bool shown = false;
     test::WhileModal([&] { Press(main_, GetParam()); },
                      [&](Form *modal) {
@@ -246,7 +246,7 @@ TEST_P(AccountFromTheBarTest, OpensTheAccountWindow)
                      });
     EXPECT_TRUE(shown);
     // Back from the window, the keyboard is in the box again.
-    EXPECT_TRUE(test::WaitFor([&] { return !main_->MenuBar()->activeAction(); }));
+    EXPECT_TRUE(test::WaitFor([&] { return !main_->menuBar()->activeAction(); }));
     test::ShowAndActivate(main_);
     EXPECT_EQ(QApplication::focusWidget(), main_->NumShareText);
 }
