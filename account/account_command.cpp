@@ -1,5 +1,6 @@
+#include "account/account_command.h"
+
 #include "account/zvacc_form.h"
-#include "shell/shell_commands.h"
 
 namespace zv {
 

@@ -10,16 +10,21 @@
 #include <chrono>
 
 #include "calculator/main_form.h"
-#include "shell/app_values.h"
+#include "shell/application.h"
 #include "shell/text_box.h"
 
 namespace {
 
+zv::Application &Program()
+{
+    static zv::Application *application = new zv::Application();
+    return *application;
+}
+
 zv::MainForm *Form()
 {
     static zv::MainForm *form = [] {
-        auto *f = new zv::MainForm();
-        f->OnLoad();
+        zv::MainForm *f = Program().Load();
         f->show();
         f->activateWindow();
         QApplication::setActiveWindow(f);
@@ -51,7 +56,7 @@ void LeaveBox(benchmark::State &state)
     const QString nextText = QString::fromLatin1(state.range(0) == 0 ? "25.8" : "10");
     // Each round types the figure unlike the one in the trade now.
     auto retype = [&]() -> QString {
-        const zv::Trade &trade = zv::App().CurrentTrade;
+        const zv::Trade &trade = Program().State().CurrentTrade;
         if (state.range(0) == 0)
             return QString::fromLatin1(trade.NumShares == 1200 ? "400" : "1200");
         return QString::fromLatin1(trade.StkPrice == 31.25f ? "25.8" : "31.4");

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -13,12 +14,12 @@
 #include "calculator/sixteenths.h"
 #include "calculator/trade_keys.h"
 #include "shell/accessible_label.h"
-#include "shell/app_values.h"
 #include "shell/artwork.h"
 #include "shell/controls.h"
 #include "shell/display_format.h"
 #include "shell/menu_keys.h"
-#include "shell/shell_commands.h"
+#include "shell/help_commands.h"
+#include "shell/look.h"
 #include "shell/text_box.h"
 #include "shell/text_conversion.h"
 
@@ -69,8 +70,18 @@ void ShowValue(QLabel *label, Single value)
 
 } // namespace
 
-MainForm::MainForm()
+MainForm::MainForm(const CommissionSchedule &schedule, Trade &currentTrade)
+    : schedule_(schedule)
+    , trade_(currentTrade)
 {
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    // Every control is drawn in the window's fixed light colours, whatever
+    // the desktop's; the menu bar, above the client area, follows the desktop.
+    client->setPalette(WindowPalette());
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+    menuBar()->setNativeMenuBar(false);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Commission Calculator"));
     BuildMenus();
@@ -80,6 +91,21 @@ MainForm::MainForm()
 }
 
 MainForm::~MainForm() = default;
+
+void MainForm::ApplyDesign(const WindowDesign &design)
+{
+    design_ = design;
+    setWindowFlags(DesignedWindowFlags(design));
+    const QSize client = DesignedClientSize(design, Client());
+    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
+}
+
+void MainForm::Unload()
+{
+    unloaded_ = true;
+    hide();
+    deleteLater();
+}
 
 void MainForm::BuildControls()
 {
@@ -164,7 +190,7 @@ void MainForm::BuildControls()
 
 void MainForm::BuildMenus()
 {
-    QMenuBar *bar = MenuBar();
+    QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
     FileMenu = bar->addMenu(QStringLiteral("File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
@@ -218,20 +244,20 @@ void MainForm::ConnectHandlers()
     };
 
     connect(Timer1, &QTimer::timeout, this, &MainForm::Timer1Tick);
-    connect(PrintFrm, &QAction::triggered, this, [] { PrintCommand(); });
-    connect(PSetupMNU, &QAction::triggered, this, [this] { PrinterSetupCommand(this); });
-    connect(ConfigMenu, &QAction::triggered, this, [] { ShowConfigure(); });
-    connect(AccMenu, &QAction::triggered, this, [] { ShowAccount(); });
-    connect(AboutMenu, &QAction::triggered, this, [] { ShowAbout(); });
+    connect(PrintFrm, &QAction::triggered, this, &MainForm::PrintRequested);
+    connect(PSetupMNU, &QAction::triggered, this, &MainForm::PrinterSetupRequested);
+    connect(ConfigMenu, &QAction::triggered, this, &MainForm::ConfigureRequested);
+    connect(AccMenu, &QAction::triggered, this, &MainForm::AccountRequested);
+    connect(AboutMenu, &QAction::triggered, this, &MainForm::AboutRequested);
     connect(IndexMenu, &QAction::triggered, this, [this] { ShowHelpIndex(this); });
-    connect(RegMenu, &QAction::triggered, this, [] { ShowOrderForm(); });
+    connect(RegMenu, &QAction::triggered, this, &MainForm::OrderFormRequested);
     connect(ExitProgram, &QAction::triggered, this, [this] { emit ShutDownRequested(); });
 }
 
 void MainForm::OnLoad()
 {
-    CenterForm(this);
-    LoadConfigureHidden();
+    // The application loads the schedule editor hidden right after this.
+    CenterWindow(this, design_);
     Timer1->start();
 }
 
@@ -240,6 +266,16 @@ void MainForm::closeEvent(QCloseEvent *event)
     // However the window is closed, the program's shut-down runs.
     event->ignore();
     emit ShutDownRequested();
+}
+
+void MainForm::keyPressEvent(QKeyEvent *event)
+{
+    // No control of the window takes F1 itself, so it arrives here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelpIndex(this);
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 namespace {
@@ -260,20 +296,20 @@ bool ReadDollarsAndSixteenths(TextBox *box, std::string &text, Single &value)
 
 void MainForm::ReadStockPrice()
 {
-    Trade &trade = App().CurrentTrade;
+    Trade &trade = trade_;
     refocusPrice_ = ReadDollarsAndSixteenths(StkPriceText, trade.StkPriceStr, trade.StkPrice);
 }
 
 void MainForm::ReadPremium()
 {
-    Trade &trade = App().CurrentTrade;
+    Trade &trade = trade_;
     refocusPremium_ = ReadDollarsAndSixteenths(PremText, trade.PremStr, trade.Prem);
 }
 
 void MainForm::CalculateTrade()
 {
-    Trade &trade = App().CurrentTrade;
-    CalculateFigures(trade, App().Schedule, FromQ(CompNameText->text()), FromQ(NumShareText->text()),
+    Trade &trade = trade_;
+    CalculateFigures(trade, schedule_, FromQ(CompNameText->text()), FromQ(NumShareText->text()),
                      FromQ(NumOptText->text()));
     ShowValue(StkCostCap, trade.StkCost);
     ShowValue(OptPremCap, trade.OptPrem);

@@ -3,9 +3,13 @@
 // a numeric box reads it into CurrentTrade (prices as dollars.sixteenths) and
 // CalculateTrade fills the eight result labels from the commission rules and
 // the schedule. The menus open the other windows; the clock ticks every 500 ms.
+#include <QMainWindow>
 #include <QString>
 
-#include "shell/window_model.h"
+#include "calculator/trade.h"
+#include "schedule/schedule_values.h"
+
+#include "shell/window_design.h"
 
 class QLabel;
 class QMenu;
@@ -16,13 +20,24 @@ namespace zv {
 
 class TextBox;
 
-class MainForm : public Form {
+class MainForm : public QMainWindow {
     Q_OBJECT
 public:
-    MainForm();
+    // The schedule the rules read, and the trade each calculation writes
+    // (the one the printout prints).
+    MainForm(const CommissionSchedule &schedule, Trade &currentTrade);
     ~MainForm() override;
 
-    void OnLoad() override;
+    // Load: centres the window and starts the clock.
+    void OnLoad();
+    // Unload: hides and destroys the window; its contents are lost.
+    void Unload();
+    bool IsUnloaded() const { return unloaded_; }
+
+    // The client area (the central widget, under the menu bar) that holds
+    // every control, and the window's designed size.
+    QWidget *Client() const { return centralWidget(); }
+    const WindowDesign &DesignedSize() const { return design_; }
 
     // The trade entry's routines, named as the program's own.
     void CalculateTrade();
@@ -61,16 +76,31 @@ public:
     static QString ClockText(const class QDateTime &moment);
 
 signals:
+    // The menu commands, carried out by the application.
+    void PrintRequested();
+    void PrinterSetupRequested();
+    void ConfigureRequested();
+    void AccountRequested();
+    void AboutRequested();
+    void OrderFormRequested();
     void ShutDownRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // F1 shows the help index.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Sizes the window from its design, once its controls exist.
+    void ApplyDesign(const WindowDesign &design);
     void BuildControls();
     void BuildMenus();
     void ConnectHandlers();
     void Timer1Tick();
+    WindowDesign design_;
+    bool unloaded_ = false;
+    const CommissionSchedule &schedule_;
+    Trade &trade_;
     bool refocusPrice_ = false;
     bool refocusPremium_ = false;
 };

@@ -1,11 +1,10 @@
 // File > Print and File > Printer Setup.
-#include "shell/shell_commands.h"
+#include "printing/print_commands.h"
 
 #include "platform/print_server.h"
 #include "platform/printer_setup.h"
 #include "printing/printer_entry.h"
 #include "printing/printout_page.h"
-#include "shell/app_values.h"
 #include "shell/message_box.h"
 #include "shell/print_image.h"
 
@@ -70,11 +69,11 @@ private:
 
 } // namespace
 
-void PrintCommand()
+void PrintCommand(const Trade &trade)
 {
     // The page is filled from the last calculation at this moment and
     // forgotten once printed.
-    const PrintOutFields fields = LoadPrintOut(App().CurrentTrade);
+    const PrintOutFields fields = LoadPrintOut(trade);
     PrintPage(QString::fromLatin1(PrintOutName), [&fields](QPainter &painter, double dpiX, double dpiY) {
         PaintPrintOut(painter, fields, dpiX, dpiY);
     });

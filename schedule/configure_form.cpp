@@ -8,7 +8,6 @@
 #include "schedule/ini_path.h"
 #include "schedule/schedule_table.h"
 #include "schedule/settings_file.h"
-#include "shell/app_values.h"
 #include "shell/controls.h"
 #include "shell/display_format.h"
 #include "shell/text_box.h"
@@ -90,7 +89,8 @@ static_assert(std::size(Labels) == 48);
 
 } // namespace
 
-Configure::Configure()
+Configure::Configure(CommissionSchedule &schedule)
+    : schedule_(schedule)
 {
     setObjectName(QStringLiteral("Configure"));
     setWindowTitle(QStringLiteral("Configure Table"));
@@ -177,13 +177,13 @@ void Configure::OnLoad()
     CenterForm(this);
 
     IniPath = SettingsPath();
-    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
+    ReportReadProblem(IniPath, LoadSchedule(schedule_, IniPath));
     ShowSchedule();
 }
 
 void Configure::ShowSchedule()
 {
-    const CommissionSchedule &schedule = App().Schedule;
+    const CommissionSchedule &schedule = schedule_;
     for (int n = 1; n <= ScheduleSize; ++n)
         Text(n)->setText(ToQ(Format(schedule.Value(n), DisplayFormat(n))));
 }
@@ -198,14 +198,14 @@ void Configure::TextLostFocus(int n)
     // is not the number it reads as ("Overflow" for a value past the single
     // range reads as 0), passing through the box keeps the value.
     if (box->isModified() || ToQ(Format(value, DisplayFormat(n))) == box->text())
-        App().Schedule.SetValue(n, value);
+        schedule_.SetValue(n, value);
     SetBackColour(box, Colour::PaleYellow);
 }
 
 void Configure::UpdateButtonClick()
 {
     IniPath = SettingsPath();
-    const WriteOutcome outcome = SaveSchedule(App().Schedule, IniPath);
+    const WriteOutcome outcome = SaveSchedule(schedule_, IniPath);
     ReportWriteFailure(IniPath, outcome);
     hide();
 }
@@ -214,7 +214,7 @@ void Configure::CancelClick()
 {
     hide();
     IniPath = SettingsPath();
-    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
+    ReportReadProblem(IniPath, LoadSchedule(schedule_, IniPath));
     ShowSchedule();
 }
 
@@ -223,7 +223,7 @@ void Configure::RestoreButtonClick()
     IniPath = SettingsPath();
     const WriteOutcome outcome = SaveDefaultSchedule(IniPath);
     ReportWriteFailure(IniPath, outcome);
-    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
+    ReportReadProblem(IniPath, LoadSchedule(schedule_, IniPath));
     ShowSchedule();
 }
 

@@ -21,7 +21,8 @@ class TextBox;
 class Configure : public Form {
     Q_OBJECT
 public:
-    Configure();
+    // The schedule it reads from the settings file, edits and saves.
+    explicit Configure(CommissionSchedule &schedule);
 
     void OnLoad() override;
     QAbstractButton *CancelButton() const override;
@@ -49,6 +50,7 @@ private:
     void RestoreButtonClick();
     void TextLostFocus(int n);
 
+    CommissionSchedule &schedule_;
     std::array<TextBox *, ScheduleSize> text_{};
     bool focusedOnce_ = false;
 };

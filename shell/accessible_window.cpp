@@ -8,12 +8,14 @@ namespace zv {
 
 namespace {
 
-// Top-level windows made from a plain QWidget (every Form, the help window);
-// dialogs, message boxes and menus have their own classes, which the toolkit
-// describes before it gets to QWidget.
+// Top-level windows made from a plain QWidget (the help window) and the
+// program's own windows, dialogs underneath (every Form); message boxes and
+// menus have their own classes, which the toolkit describes before it gets
+// to QWidget.
 QAccessibleInterface *WindowFactory(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("QWidget") || !object || !object->isWidgetType())
+    if ((className != QLatin1String("QWidget") && className != QLatin1String("zv::Form")) || !object
+        || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
     if (widget->windowType() != Qt::Window)

@@ -77,4 +77,12 @@ void Credit::OnLoad()
     CenterForm(this);
 }
 
+void ShowAbout()
+{
+    FormRef<Credit> credit;
+    credit.ShowModal();
+    // OK has unloaded it; this covers a modal loop ended by the shut-down.
+    credit.Unload();
+}
+
 } // namespace zv

@@ -25,4 +25,7 @@ public:
     QPushButton *Command1 = nullptr;
 };
 
+// Help > About: a fresh box each time, shown modally until OK unloads it.
+void ShowAbout();
+
 } // namespace zv

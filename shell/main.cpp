@@ -3,6 +3,7 @@
 
 #include "platform/font_warmup.h"
 #include "shell/command_line.h"
+#include "shell/application.h"
 #include "shell/startup.h"
 
 int main(int argc, char **argv)
@@ -19,8 +20,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     fonts.ApplicationReady();
     zv::InitialiseApplication(commandLine.styleChosen);
-    zv::Startup startup;
-    startup.Start();
+    zv::Application application;
+    application.Start();
     const int status = app.exec();
     fonts.Finish();
     return status;

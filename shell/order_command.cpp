@@ -1,14 +1,12 @@
-#include "shell/shell_commands.h"
-
 #include "shell/order_form.h"
 
 namespace zv {
 
-void ShowOrderForm()
+void ShowOrderForm(OrderRecord &order)
 {
-    // A fresh form each time; CANCEL unloads it.
+    // A fresh form each time; CANCEL unloads it. The order stays as entered.
     FormRef<OrderForm> orderForm;
-    orderForm.ShowModal();
+    ShowModal(orderForm.Load(order));
     orderForm.Unload();
 }
 

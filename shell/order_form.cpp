@@ -4,7 +4,6 @@
 #include <QPushButton>
 
 #include "shell/accessible_label.h"
-#include "shell/app_values.h"
 #include "shell/controls.h"
 #include "shell/order_layout.h"
 #include "shell/print_image.h"
@@ -44,7 +43,8 @@ const FieldRole FieldRoles[OrderFieldCount] = {
 
 } // namespace
 
-OrderForm::OrderForm()
+OrderForm::OrderForm(OrderRecord &order)
+    : order_(order)
 {
     setObjectName(QStringLiteral("OrderForm"));
     setWindowTitle(QStringLiteral("Registration Form"));
@@ -120,22 +120,22 @@ void OrderForm::ConnectHandlers()
     for (int i = 0; i < OrderFieldCount; ++i) {
         TextBox *box = this->*FieldRoles[i].box;
         std::string OrderRecord::*text = FieldRoles[i].text;
-        box->OnLostFocus = [box, text] {
+        box->OnLostFocus = [this, box, text] {
             if (box->isModified())
-                App().Order.*text = FromQ(box->text());
+                order_.*text = FromQ(box->text());
         };
     }
     // A quantity is taken over whenever its field is left, edited or not,
     // and works out its amount and the total: the amount shown beside a
     // field is always the one of the quantity in it.
     ONum->OnLostFocus = [this] {
-        OrderRecord &order = App().Order;
+        OrderRecord &order = order_;
         order.OrdNum = FromQ(ONum->text());
         order.OrdSub1 = QuantityAmount(order.OrdNum, SingleCopyPrice);
         ShowAmounts(Osub1, order.OrdSub1);
     };
     OSite->OnLostFocus = [this] {
-        OrderRecord &order = App().Order;
+        OrderRecord &order = order_;
         order.OrdSite = FromQ(OSite->text());
         order.OrdSub2 = QuantityAmount(order.OrdSite, SiteLicencePrice);
         ShowAmounts(OSub2, order.OrdSub2);
@@ -146,7 +146,7 @@ void OrderForm::ConnectHandlers()
 
 void OrderForm::ShowAmounts(QLabel *label, OrderAmount amount)
 {
-    const OrderRecord &order = App().Order;
+    const OrderRecord &order = order_;
     SetAccessibleText(label, ToQ(AmountText(amount)));
     SetAccessibleText(OTotal, ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
 }
@@ -159,7 +159,7 @@ void OrderForm::OnLoad()
 void OrderForm::OrdPrintClick()
 {
     FormRef<RegForm> page;
-    PrintImage(page.Load());
+    PrintImage(page.Load(order_));
     page.Unload();
 }
 

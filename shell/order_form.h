@@ -6,6 +6,7 @@
 #include <array>
 
 #include "shell/order_amounts.h"
+#include "shell/order_record.h"
 #include "shell/window_model.h"
 
 class QLabel;
@@ -18,7 +19,8 @@ class TextBox;
 class OrderForm : public Form {
     Q_OBJECT
 public:
-    OrderForm();
+    // The order the fields are taken into, kept by the caller for the run.
+    explicit OrderForm(OrderRecord &order);
 
     void OnLoad() override;
 
@@ -47,6 +49,11 @@ private:
     // Shows one quantity's amount in its label, and the new total.
     void ShowAmounts(QLabel *label, OrderAmount amount);
     void OrdPrintClick();
+    OrderRecord &order_;
 };
+
+// Help > Registration Form: a fresh form each time, shown modally until
+// CANCEL unloads it; what is entered goes into the order.
+void ShowOrderForm(OrderRecord &order);
 
 } // namespace zv

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "shell/app_values.h"
 #include "shell/controls.h"
 #include "shell/order_layout.h"
 #include "shell/text_box.h"
@@ -30,7 +29,8 @@ const PageField PageFields[OrderFieldCount] = {
 
 } // namespace
 
-RegForm::RegForm()
+RegForm::RegForm(const OrderRecord &order)
+    : order_(order)
 {
     setObjectName(QStringLiteral("RegForm"));
     setWindowTitle(QStringLiteral("Registration Form"));
@@ -63,7 +63,7 @@ RegForm::RegForm()
 
 void RegForm::OnLoad()
 {
-    const OrderRecord &order = App().Order;
+    const OrderRecord &order = order_;
     for (const PageField &field : PageFields)
         (this->*field.box)->setText(ToQ(order.*field.text));
     Rsub1->setText(ToQ(AmountText(order.OrdSub1)));

@@ -4,6 +4,7 @@
 // amounts, its image is printed and it is unloaded again.
 #include <array>
 
+#include "shell/order_record.h"
 #include "shell/window_model.h"
 
 class QLabel;
@@ -15,7 +16,7 @@ class TextBox;
 class RegForm : public Form {
     Q_OBJECT
 public:
-    RegForm();
+    explicit RegForm(const OrderRecord &order);
 
     void OnLoad() override;
 
@@ -32,6 +33,9 @@ public:
     QLabel *Rsub1 = nullptr;
     QLabel *RSub2 = nullptr;
     QLabel *RTotal = nullptr;
+
+private:
+    const OrderRecord &order_;
 };
 
 } // namespace zv

@@ -5,9 +5,7 @@
 
 #include "shell/app_identity.h"
 #include "shell/artwork.h"
-#include "shell/mapped_report.h"
 #include "shell/message_box.h"
-#include "shell/shell_commands.h"
 
 namespace zv {
 
@@ -22,26 +20,6 @@ void InitialiseApplication(bool styleChosen)
             QApplication::setStyle(style);
     }
     QApplication::setWindowIcon(AppIcon());
-}
-
-void Startup::Start()
-{
-    MappedReport::InstallIfAsked();
-    MainForm *form = mainForm_.Load();
-    connect(form, &MainForm::ShutDownRequested, this, &Startup::ShutDown, Qt::QueuedConnection);
-    connect(&termination_, &TerminationSignal::Received, this, &Startup::ShutDown, Qt::UniqueConnection);
-    form->show();
-}
-
-void Startup::ShutDown()
-{
-    MainForm *form = mainForm_.Get();
-    CloseHelp(form);
-    mainForm_.Unload();
-    UnloadConfigure();
-    // exit(), not quit(): quit() first asks every window to close, and the
-    // program's windows refuse a close they did not start themselves.
-    QCoreApplication::exit(0);
 }
 
 } // namespace zv

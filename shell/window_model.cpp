@@ -2,23 +2,18 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
-#include <algorithm>
 
-#include "platform/window_metrics.h"
 #include "shell/accessible_window.h"
 #include "shell/look.h"
 #include "shell/message_box.h"
-#include "shell/shell_commands.h"
+#include "shell/help_commands.h"
 
 namespace zv {
 
 Form::Form(QWidget *parent)
-    : QWidget(parent, Qt::Window)
+    : QDialog(parent, Qt::Window)
     , client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("client"));
@@ -41,20 +36,9 @@ QMenuBar *Form::MenuBar()
 void Form::ApplyDesign(const Design &design)
 {
     design_ = design;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (design.controlMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
-
-    const int frameX = 2 * BorderPixels;
-    const int frameY = 2 * BorderPixels + CaptionPixels + (design.hasMenu ? MenuBarPixels : 0);
-    int width = TwipsToPixelsX(design.widthTwips) - frameX;
-    int height = TwipsToPixelsY(design.heightTwips) - frameY;
-    const int margin = TwipsToPixelsY(120);
-    for (const QWidget *child : client_->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        width = std::max(width, child->geometry().right() + 1 + margin);
-        height = std::max(height, child->geometry().bottom() + 1 + margin);
-    }
+    setWindowFlags(DesignedWindowFlags(design));
+    const QSize client = DesignedClientSize(design, client_);
+    const int width = client.width(), height = client.height();
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width, menuHeight);
@@ -69,18 +53,15 @@ void Form::Unload()
     deleteLater();
 }
 
-void Form::hideEvent(QHideEvent *event)
+void Form::reject()
 {
-    QWidget::hideEvent(event);
-    // A window the window manager iconifies is still shown as far as the
-    // program is concerned: only the program's own Hide or Unload counts.
-    if (!event->spontaneous())
-        emit Hidden();
+    QAbstractButton *cancel = CancelButton();
+    if (cancel && cancel->isEnabled())
+        cancel->click();
 }
 
 void Form::closeEvent(QCloseEvent *event)
 {
-    // Windows without a control menu close only through their own buttons.
     event->ignore();
 }
 
@@ -92,45 +73,19 @@ void Form::keyPressEvent(QKeyEvent *event)
         ShowHelpIndex(this);
         return;
     }
-    QAbstractButton *cancel = CancelButton();
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel && cancel->isEnabled()) {
-        cancel->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 void CenterForm(Form *form)
 {
-    const QScreen *screen = form->screen() ? form->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const QRect area = screen->geometry();
-    const double width = TwipsToPixelsX(form->DesignedSize().widthTwips);
-    const double height = TwipsToPixelsY(form->DesignedSize().heightTwips);
-    const double outerWidth = std::max(width, double(form->width() + 2 * BorderPixels));
-    const double outerHeight = std::max(height, double(form->height() + 2 * BorderPixels + CaptionPixels));
-    form->move(area.left() + static_cast<int>((area.width() - outerWidth) / 2.0),
-               area.top() + static_cast<int>((area.height() - outerHeight) / 2.0));
+    CenterWindow(form, form->DesignedSize());
 }
 
 void ShowModal(Form *form)
 {
     if (!form || form->IsUnloaded())
         return;
-    QPointer<Form> guard(form);
-    form->setWindowModality(Qt::ApplicationModal);
-    form->show();
-    form->raise();
-    form->activateWindow();
-    if (!guard || guard->IsUnloaded() || !guard->isVisible())
-        return;
-    QEventLoop loop;
-    QObject::connect(form, &Form::Hidden, &loop, &QEventLoop::quit);
-    QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::DialogExec);
-    if (guard)
-        guard->setWindowModality(Qt::NonModal);
+    form->exec();
 }
 
 } // namespace zv

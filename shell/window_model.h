@@ -1,30 +1,25 @@
 #pragma once
-// The window model every window of the program uses: a Form is created
-// invisible and runs its Load handler (Load), is shown modally while the
-// caller waits until it is hidden or unloaded (ShowModal), hidden with its
-// contents kept (Hide), and destroyed with its contents lost (Unload).
-// FormRef<T> is how one window holds another that it opens.
+// The program's windows besides the main window are dialogs: a Form is
+// created invisible and runs its Load handler (Load), is shown modally with
+// QDialog::exec, which returns once it is hidden or unloaded (ShowModal),
+// hidden with its contents kept (Hide), and destroyed with its contents lost
+// (Unload). FormRef<T> is how one window holds another that it opens.
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
+#include <utility>
 
 #include "shell/twips.h"
+#include "shell/window_design.h"
 
 class QAbstractButton;
 class QMenuBar;
 
 namespace zv {
 
-class Form : public QWidget {
+class Form : public QDialog {
     Q_OBJECT
 public:
-    // Every window has the same thin fixed border, so the designed border
-    // style (single or double) has nothing to choose.
-    struct Design {
-        int widthTwips = 0;   // outer size as designed, caption and border included
-        int heightTwips = 0;
-        bool hasMenu = false;
-        bool controlMenu = false; // a close button in the caption
-    };
+    using Design = WindowDesign;
 
     explicit Form(QWidget *parent = nullptr);
 
@@ -32,6 +27,8 @@ public:
     virtual void OnLoad() {}
     // The button that Esc clicks, if the window has one.
     virtual QAbstractButton *CancelButton() const { return nullptr; }
+    // Esc: a click on the cancel button; a window without one stays open.
+    void reject() override;
 
     // The client area: every control of the window is a child of it. A
     // window with a menu bar has the bar above it.
@@ -47,14 +44,11 @@ public:
     void ApplyDesign(const Design &design);
     const Design &DesignedSize() const { return design_; }
 
-signals:
-    void Hidden();
-
 protected:
-    void hideEvent(QHideEvent *event) override;
+    // A close is refused: these windows have no control menu and close only
+    // through their own buttons (or the application's Unload).
     void closeEvent(QCloseEvent *event) override;
-    // Esc clicks the cancel button, wherever the focus is in the window; F1
-    // shows the help index.
+    // F1 shows the help index; the rest is the dialog's (Esc is reject()).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -75,10 +69,12 @@ public:
     T *Get() const { return form_ && !form_->IsUnloaded() ? form_.data() : nullptr; }
     bool IsLoaded() const { return Get() != nullptr; }
 
-    T *Load()
+    // Creates the window with what it is given, unless it is loaded already.
+    template <class... Args>
+    T *Load(Args &&...args)
     {
         if (!IsLoaded()) {
-            form_ = new T();
+            form_ = new T(std::forward<Args>(args)...);
             form_->OnLoad();
         }
         return form_.data();

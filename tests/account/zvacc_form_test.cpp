@@ -17,7 +17,7 @@
 #include "account/zvacc_form.h"
 #include "platform/beep.h"
 #include "shell/message_box.h"
-#include "shell/shell_commands.h"
+#include "account/account_command.h"
 #include "shell/text_box.h"
 #include "tests/account/pty_modem.h"
 #include "tests/support/gui_test.h"

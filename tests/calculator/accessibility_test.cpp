@@ -15,7 +15,7 @@
 #include "platform/help_window.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "shell/shell_commands.h"
+#include "shell/help_commands.h"
 #include "shell/text_box.h"
 #include "tests/support/main_window_test.h"
 
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
 {
-    QMenuBar *bar = form_->MenuBar();
+    QMenuBar *bar = form_->menuBar();
     QStringList captions;
     for (QAction *action : bar->actions())
         captions << action->text();
@@ -67,14 +67,14 @@ TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
 // so that a screen reader can tell every field apart.
 TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
 {
-    auto *configure = new Configure();
+    auto *configure = new Configure(State().Schedule);
     configure->OnLoad();
     auto *account = new ZVAcc();
     account->OnLoad();
-    auto *order = new OrderForm();
+    auto *order = new OrderForm(State().Order);
     order->OnLoad();
     const struct {
-        Form *window;
+        QWidget *window;
         int boxes;
     } windows[] = {{form_, 5}, {configure, 48}, {account, 3}, {order, 10}};
     for (const auto &w : windows) {
@@ -96,9 +96,9 @@ TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
 // test sees for two of them), named by its caption, not an anonymous panel.
 TEST_F(AccessibilityTest, EveryWindowIsAWindowNamedByItsCaption)
 {
-    auto *configure = new Configure();
+    auto *configure = new Configure(State().Schedule);
     auto *account = new ZVAcc();
-    auto *order = new OrderForm();
+    auto *order = new OrderForm(State().Order);
     auto *about = new Credit();
     ShowHelpIndex(form_);
     HelpWindow *help = OpenHelpWindow();

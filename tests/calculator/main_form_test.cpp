@@ -12,7 +12,6 @@
 #include "calculator/main_form.h"
 #include "platform/beep.h"
 #include "shell/artwork.h"
-#include "shell/app_values.h"
 #include "shell/text_box.h"
 #include "tests/support/main_window_test.h"
 
@@ -32,7 +31,7 @@ TEST_F(MainFormTest, StartsEmptyAndFirstCalculationWithoutPriceIsAllZero)
         EXPECT_TRUE(text.isEmpty());
     Enter(form_->NumShareText, "100");
     EXPECT_EQ(Results(), QStringList(8, "0.00"));
-    EXPECT_EQ(App().CurrentTrade.NumShares, 100.0f);
+    EXPECT_EQ(State().CurrentTrade.NumShares, 100.0f);
 }
 
 struct StockEntry {
@@ -111,7 +110,7 @@ TEST_F(MainFormTest, ShowsAllEightResultsOfATrade)
     EnterTrade("1500", "25.8", "10", "2.8");
     EXPECT_EQ(Results(), QStringList({"38,250.00", "142.02", "38,392.02", "38,107.98", "2,500.00", "69.00",
                                       "2,569.00", "2,431.00"}));
-    const Trade &trade = App().CurrentTrade;
+    const Trade &trade = State().CurrentTrade;
     EXPECT_EQ(trade.CompName, " Acme Corp.");
     EXPECT_EQ(trade.StkPriceStr, " 25 1/2");
     EXPECT_EQ(trade.PremStr, " 2 1/2");
@@ -139,12 +138,12 @@ TEST_P(PriceEntryTest, RewritesThePriceAndTheStoredTexts)
     const PriceEntry &c = GetParam();
     Enter(form_->StkPriceText, c.typed);
     EXPECT_EQ(form_->StkPriceText->text(), c.shown);
-    EXPECT_EQ(App().CurrentTrade.StkPrice, c.price);
-    EXPECT_EQ(App().CurrentTrade.StkPriceStr, c.shown);
+    EXPECT_EQ(State().CurrentTrade.StkPrice, c.price);
+    EXPECT_EQ(State().CurrentTrade.StkPriceStr, c.shown);
     Enter(form_->PremText, c.typed);
     EXPECT_EQ(form_->PremText->text(), c.shown);
-    EXPECT_EQ(App().CurrentTrade.Prem, c.price);
-    EXPECT_EQ(App().CurrentTrade.PremStr, c.shown);
+    EXPECT_EQ(State().CurrentTrade.Prem, c.price);
+    EXPECT_EQ(State().CurrentTrade.PremStr, c.shown);
 }
 
 // Entering a box blanks it to " ", so the typed text follows a blank.
@@ -160,15 +159,15 @@ TEST_F(MainFormTest, MoreThanFifteenSixteenthsSendsTheFocusBack)
     Enter(form_->StkPriceText, "25.16");
     EXPECT_TRUE(form_->StkPriceText->hasFocus());
     EXPECT_EQ(form_->StkPriceText->text(), " ");
-    EXPECT_EQ(App().CurrentTrade.StkPrice, 25.0f);
-    EXPECT_EQ(App().CurrentTrade.StkPriceStr, " 25 ");
+    EXPECT_EQ(State().CurrentTrade.StkPrice, 25.0f);
+    EXPECT_EQ(State().CurrentTrade.StkPriceStr, " 25 ");
     EXPECT_EQ(form_->StkCostCap->text(), "2,500.00");
 
     // The premium box does the same.
     Enter(form_->NumOptText, "3");
     Enter(form_->PremText, "1.50");
     EXPECT_TRUE(form_->PremText->hasFocus());
-    EXPECT_EQ(App().CurrentTrade.Prem, 1.0f);
+    EXPECT_EQ(State().CurrentTrade.Prem, 1.0f);
     EXPECT_EQ(form_->OptPremCap->text(), "300.00");
     // The box the focus was passing to kept its contents.
     EXPECT_EQ(form_->CompNameText->text(), " ");
@@ -182,7 +181,7 @@ TEST_F(MainFormTest, LeavingTheReenteredPriceBlankReadsZero)
     ClickInto(form_->StkPriceText);
     EXPECT_EQ(form_->StkPriceText->text(), " ");
     Key(form_->StkPriceText, Qt::Key_Tab);
-    EXPECT_EQ(App().CurrentTrade.StkPrice, 0.0f);
+    EXPECT_EQ(State().CurrentTrade.StkPrice, 0.0f);
     EXPECT_EQ(form_->StkCostCap->text(), "0.00");
     EXPECT_EQ(form_->StkComCap->text(), "0.00");
 }
@@ -337,9 +336,9 @@ TEST_F(MainFormTest, LeavingTheCompanyBoxCalculatesNothing)
     Enter(form_->CompNameText, "Acme");
     for (const QString &text : Results())
         EXPECT_TRUE(text.isEmpty());
-    EXPECT_TRUE(App().CurrentTrade.CompName.empty());
+    EXPECT_TRUE(State().CurrentTrade.CompName.empty());
     Enter(form_->NumShareText, "1");
-    EXPECT_EQ(App().CurrentTrade.CompName, " Acme");
+    EXPECT_EQ(State().CurrentTrade.CompName, " Acme");
 }
 
 TEST_F(MainFormTest, HugeTypedNumbersShowADefinedText)

@@ -14,8 +14,6 @@
 
 #include "calculator/main_form.h"
 #include "schedule/settings_file.h"
-#include "shell/app_values.h"
-#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/support/gui_test.h"
 
@@ -28,7 +26,7 @@ class NumbersFault : public test::GuiTest {
 protected:
     MainForm *Open()
     {
-        MainForm *form = main_.Load();
+        MainForm *form = app_->Load();
         test::ShowAndActivate(form);
         return form;
     }
@@ -59,8 +57,6 @@ protected:
                 << label->objectName().toStdString() << " shows \"" << text.toStdString() << "\"";
         }
     }
-
-    FormRef<MainForm> main_;
 };
 
 struct TypedCase {
@@ -108,7 +104,7 @@ TEST_F(NumbersFault, FortyDigitsOfSixteenthsSendTheFocusBack)
     MainForm *form = Open();
     EnterTrade(form);
     Enter(form->StkPriceText, QStringLiteral("25.") + FortyDigits);
-    EXPECT_EQ(App().CurrentTrade.StkPrice, 25.0f);
+    EXPECT_EQ(State().CurrentTrade.StkPrice, 25.0f);
     EXPECT_TRUE(form->StkPriceText->hasFocus());
     ExpectDefinedDisplay(form);
 }
@@ -131,11 +127,10 @@ TEST_F(NumbersFault, ScheduleValuesBeyondSinglePrecision)
         // reads the file.
         MainForm *form = Open();
         for (int n = 1; n <= ScheduleSize; ++n)
-            ASSERT_TRUE(std::isinf(App().Schedule.Value(n))) << "Value" << n;
+            ASSERT_TRUE(std::isinf(State().Schedule.Value(n))) << "Value" << n;
         EnterTrade(form);
         ExpectDefinedDisplay(form);
-        main_.Unload();
-        UnloadConfigure();
+        app_->Unload();
 
         QProcess quote;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

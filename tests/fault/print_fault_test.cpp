@@ -19,7 +19,6 @@
 #include "calculator/main_form.h"
 #include "platform/print_server.h"
 #include "platform/printer_setup.h"
-#include "shell/app_values.h"
 #include "shell/message_box.h"
 #include "shell/order_form.h"
 #include "shell/text_box.h"
@@ -68,7 +67,7 @@ protected:
 
     MainForm *OpenWithTrade()
     {
-        MainForm *form = main_.Load();
+        MainForm *form = app_->Load();
         test::ShowAndActivate(form);
         test::ClickInto(form->NumShareText);
         test::Type(form->NumShareText, QStringLiteral("100"));
@@ -89,11 +88,9 @@ protected:
         test::ClickInto(form->NumShareText);
         test::Type(form->NumShareText, QStringLiteral("200"));
         test::Key(form->NumShareText, Qt::Key_Return);
-        EXPECT_EQ(App().CurrentTrade.NumShares, 200.0f);
+        EXPECT_EQ(State().CurrentTrade.NumShares, 200.0f);
         EXPECT_EQ(form->StkCostCap->text(), QStringLiteral("5,100.00"));
     }
-
-    FormRef<MainForm> main_;
 };
 
 TEST_F(PrintFault, ServerStoppedBeforeThePrint)
@@ -160,7 +157,7 @@ TEST_F(PrintFault, AServerThatDoesNotAnswerOrIsGoneIsNamed)
         {"File > Print", [&] { form->PrintFrm->trigger(); }, AppTitle},
         {"the order form's PRINT",
          [&] {
-             OrderForm *orderForm = order.Load();
+             OrderForm *orderForm = order.Load(State().Order);
              test::ShowAndActivate(orderForm);
              QTest::mouseClick(orderForm->OrdPrint, Qt::LeftButton);
              order.Unload();

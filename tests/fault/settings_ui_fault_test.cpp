@@ -22,7 +22,6 @@
 
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
-#include "shell/app_values.h"
 #include "shell/message_box.h"
 #include "shell/text_box.h"
 #include "tests/support/gui_test.h"
@@ -151,8 +150,7 @@ TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
     const QString name = GetParam().make(ConfigDir());
     const QMap<QString, QByteArray> before = Snapshot();
 
-    FormRef<MainForm> main;
-    test::ShowAndActivate(main.Load());
+    test::ShowAndActivate(app_->Load());
 
     FormRef<ZVAcc> card;
     ZVAcc *form = card.Load();
@@ -174,12 +172,12 @@ TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
     EXPECT_EQ(Snapshot(), before);
 
     // The program goes on: the main window takes and calculates a trade.
-    MainForm *window = main.Get();
+    MainForm *window = app_->Main();
     test::ShowAndActivate(window);
     test::ClickInto(window->NumShareText);
     test::Type(window->NumShareText, QStringLiteral("100"));
     test::Key(window->NumShareText, Qt::Key_Return);
-    EXPECT_EQ(App().CurrentTrade.NumShares, 100.0f);
+    EXPECT_EQ(State().CurrentTrade.NumShares, 100.0f);
     EXPECT_EQ(window->StkCostCap->text(), QStringLiteral("0.00"));
 }
 
@@ -201,8 +199,7 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(IniFile()).constData(), &before), 0);
 
-    FormRef<MainForm> main;
-    test::ShowAndActivate(main.Load());
+    test::ShowAndActivate(app_->Load());
     std::vector<test::SeenBox> seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, QStringLiteral("The settings file\n") + IniFile()
@@ -212,7 +209,7 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
                                                  "file."));
     EXPECT_EQ(seen[0].title, AppTitle);
     EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
-    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
+    EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
 
     // The card opens empty without another word; DONE says the file is not
     // saved into.

@@ -9,7 +9,6 @@
 #include "calculator/main_form.h"
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
-#include "shell/app_values.h"
 #include "shell/order_form.h"
 #include "shell/text_box.h"
 #include "tests/support/gui_test.h"
@@ -38,8 +37,7 @@ protected:
 
 TEST_F(NoDefaultPrinterTest, PrintingSaysSoAndTheProgramGoesOn)
 {
-    FormRef<MainForm> ref;
-    MainForm *main = ref.Load();
+    MainForm *main = app_->Load();
     ShowAndActivate(main);
     main->PrintFrm->trigger();
     std::vector<SeenBox> boxes = boxes_->Take();
@@ -52,10 +50,10 @@ TEST_F(NoDefaultPrinterTest, PrintingSaysSoAndTheProgramGoesOn)
     ClickInto(main->NumShareText);
     Type(main->NumShareText, QStringLiteral("100"));
     Key(main->NumShareText, Qt::Key_Return);
-    EXPECT_EQ(App().CurrentTrade.NumShares, 100.0f);
+    EXPECT_EQ(State().CurrentTrade.NumShares, 100.0f);
 
     FormRef<OrderForm> order;
-    OrderForm *form = order.Load();
+    OrderForm *form = order.Load(State().Order);
     ShowAndActivate(form);
     QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
     boxes = boxes_->Take();
@@ -67,8 +65,7 @@ TEST_F(NoDefaultPrinterTest, PrintingSaysSoAndTheProgramGoesOn)
 TEST_F(NoDefaultPrinterTest, PrinterSetupFindsNoDefaultPrinter)
 {
     EXPECT_EQ(GetProfileString("windows", "device", "", 256), "");
-    FormRef<MainForm> ref;
-    MainForm *main = ref.Load();
+    MainForm *main = app_->Load();
     ShowAndActivate(main);
     main->PSetupMNU->trigger();
     const std::vector<SeenBox> boxes = boxes_->Take();

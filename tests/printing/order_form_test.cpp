@@ -10,10 +10,8 @@
 #include <limits>
 
 #include "platform/beep.h"
-#include "shell/app_values.h"
 #include "shell/controls.h"
 #include "shell/order_form.h"
-#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "shell/text_conversion.h"
 #include "tests/support/gui_test.h"
@@ -26,7 +24,7 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        form_ = ref_.Load();
+        form_ = ref_.Load(State().Order);
         ShowAndActivate(form_);
     }
 
@@ -129,10 +127,10 @@ TEST_F(OrderFormTest, LeavingQuantitiesShowsAmountsAndTotal)
     ClickInto(form_->OName);
     EXPECT_EQ(form_->OSub2->text(), QStringLiteral("$80.00"));
     EXPECT_EQ(form_->OTotal->text(), QStringLiteral("$110.00"));
-    EXPECT_EQ(App().Order.OrdNum, "3");
-    EXPECT_EQ(App().Order.OrdSite, "2");
-    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(30));
-    EXPECT_EQ(App().Order.OrdSub2, OrderAmount(80));
+    EXPECT_EQ(State().Order.OrdNum, "3");
+    EXPECT_EQ(State().Order.OrdSite, "2");
+    EXPECT_EQ(State().Order.OrdSub1, OrderAmount(30));
+    EXPECT_EQ(State().Order.OrdSub2, OrderAmount(80));
 }
 
 // The amounts are red figures in a black border.
@@ -280,9 +278,9 @@ TEST_F(OrderFormTest, LeavingAFieldKeepsItsText)
         TextBox *box = form_->*c.field;
         ClickInto(box);
         Type(box, QString::fromLatin1(c.text));
-        EXPECT_EQ(App().Order.*c.record, "") << "taken over only when left";
+        EXPECT_EQ(State().Order.*c.record, "") << "taken over only when left";
         ClickInto(box == form_->OName ? form_->OAddress : form_->OName);
-        EXPECT_EQ(App().Order.*c.record, c.text);
+        EXPECT_EQ(State().Order.*c.record, c.text);
     }
 }
 
@@ -302,10 +300,10 @@ TEST_F(OrderFormTest, CancelKeepsTheOrderAndANewFormOpensEmpty)
         Type(form->ONum, QStringLiteral("3"));
         QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
     });
-    ShowOrderForm();
-    EXPECT_EQ(App().Order.OrdName, "Pat Doe");
-    EXPECT_EQ(App().Order.OrdNum, "3");
-    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(30));
+    app_->ShowOrderForm();
+    EXPECT_EQ(State().Order.OrdName, "Pat Doe");
+    EXPECT_EQ(State().Order.OrdNum, "3");
+    EXPECT_EQ(State().Order.OrdSub1, OrderAmount(30));
 
     // Second opening: every field and amount starts empty; the order is kept.
     QStringList texts;
@@ -317,12 +315,12 @@ TEST_F(OrderFormTest, CancelKeepsTheOrderAndANewFormOpensEmpty)
         texts << form->Osub1->text() << form->OSub2->text() << form->OTotal->text();
         QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
     });
-    ShowOrderForm();
+    app_->ShowOrderForm();
     EXPECT_EQ(texts.size(), 13);
     for (const QString &text : texts)
         EXPECT_TRUE(text.isEmpty()) << text.toStdString();
-    EXPECT_EQ(App().Order.OrdName, "Pat Doe");
-    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(30));
+    EXPECT_EQ(State().Order.OrdName, "Pat Doe");
+    EXPECT_EQ(State().Order.OrdSub1, OrderAmount(30));
 }
 
 // On a reopened form the quantity fields are empty: leaving one, typed into
@@ -346,7 +344,7 @@ TEST_F(OrderFormTest, AReopenedFormsAmountsFollowItsEmptyFields)
         EXPECT_EQ(form->OTotal->text(), QStringLiteral("$110.00"));
         QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
     });
-    ShowOrderForm();
+    app_->ShowOrderForm();
 
     struct Step {
         TextBox *OrderForm::*field;
@@ -379,12 +377,12 @@ TEST_F(OrderFormTest, AReopenedFormsAmountsFollowItsEmptyFields)
         Key(form->OName, Qt::Key_Tab);
         QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
     });
-    ShowOrderForm();
-    EXPECT_EQ(App().Order.OrdName, "Pat Doe");
-    EXPECT_EQ(App().Order.OrdNum, "");
-    EXPECT_EQ(App().Order.OrdSite, "");
-    EXPECT_EQ(App().Order.OrdSub1, OrderAmount(0));
-    EXPECT_EQ(App().Order.OrdSub2, OrderAmount(0));
+    app_->ShowOrderForm();
+    EXPECT_EQ(State().Order.OrdName, "Pat Doe");
+    EXPECT_EQ(State().Order.OrdNum, "");
+    EXPECT_EQ(State().Order.OrdSite, "");
+    EXPECT_EQ(State().Order.OrdSub1, OrderAmount(0));
+    EXPECT_EQ(State().Order.OrdSub2, OrderAmount(0));
 }
 
 TEST_F(OrderFormTest, FieldsAreNamedForAssistiveTools)

@@ -20,13 +20,11 @@
 #include "platform/beep.h"
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
-#include "shell/app_values.h"
 #include "shell/artwork.h"
 #include "shell/controls.h"
 #include "shell/order_form.h"
 #include "shell/print_image.h"
 #include "shell/reg_form.h"
-#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/printing/print_spool.h"
 #include "tests/printing/show_recorder.h"
@@ -62,7 +60,7 @@ protected:
 
     MainForm *OpenMainForm()
     {
-        MainForm *main = mainForm_.Load();
+        MainForm *main = app_->Load();
         ShowAndActivate(main);
         return main;
     }
@@ -77,7 +75,6 @@ protected:
     }
 
     PrintSpool spool_;
-    FormRef<MainForm> mainForm_;
 };
 
 TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
@@ -144,7 +141,7 @@ TEST_F(PrintTest, ZvquotePrintoutIsThePrintedPage)
         Type(box, text);
         Key(box, Qt::Key_Return);
     }
-    ASSERT_EQ(App().CurrentTrade.CompName, "Acme Widgets");
+    ASSERT_EQ(State().CurrentTrade.CompName, "Acme Widgets");
     main->PrintFrm->trigger();
     const PdfFacts printed = NextPage();
 
@@ -183,7 +180,7 @@ TEST_F(PrintTest, PrintsTheLastCalculationNotTheBoxBeingTyped)
     Enter(main->CompNameText, QStringLiteral("Tiny"));
     Enter(main->NumShareText, QStringLiteral("1"));
     Enter(main->StkPriceText, QStringLiteral("0.1"));
-    ASSERT_LT(App().CurrentTrade.StkRet, 0.0f);
+    ASSERT_LT(State().CurrentTrade.StkRet, 0.0f);
     const QString loss = main->StkRetCap->text();
     ASSERT_TRUE(loss.startsWith(QLatin1Char('-')));
 
@@ -235,7 +232,7 @@ TEST_F(PrintTest, PicturesArePrintedLossless)
 TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
 {
     FormRef<OrderForm> ref;
-    OrderForm *form = ref.Load();
+    OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     const std::pair<TextBox *, QString> entries[] = {
         {form->OName, QStringLiteral("Pat Doe")},      {form->OAddress, QStringLiteral("12 Elm Street")},
@@ -272,7 +269,7 @@ TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
 TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
 {
     FormRef<OrderForm> ref;
-    OrderForm *form = ref.Load();
+    OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     ClickInto(form->ONum);
     Type(form->ONum, QStringLiteral("-3276.8"));
@@ -285,7 +282,7 @@ TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
     const double total = WordLeft(page, QStringLiteral("TOTAL"));
     ASSERT_GE(total, 0);
     const double origin = total - 4680 * PointsPerTwip;
-    const RegForm copy; // the page the order form prints, with its places
+    const RegForm copy(State().Order); // the page the order form prints, with its places
     const std::pair<const QLabel *, QString> amounts[] = {{copy.Rsub1, QStringLiteral("-$32,768.00")},
                                                           {copy.RSub2, QStringLiteral("$32,760.00")},
                                                           {copy.RTotal, QStringLiteral("-$8.00")}};
@@ -302,7 +299,7 @@ TEST_F(PrintTest, EnterOnTheFocusedPrintButtonPrintsTheOrder)
 {
     // The keyboard alone: the quantity typed, Tab on to PRINT, Enter.
     FormRef<OrderForm> ref;
-    OrderForm *form = ref.Load();
+    OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     ClickInto(form->ONum);
     Type(form->ONum, QStringLiteral("3"));
@@ -319,7 +316,7 @@ TEST_F(PrintTest, EnterOnTheFocusedPrintButtonPrintsTheOrder)
 TEST_F(PrintTest, OrderPagePrintedBeforeAnyQuantityShowsZeroAmounts)
 {
     FormRef<OrderForm> ref;
-    OrderForm *form = ref.Load();
+    OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     EXPECT_TRUE(form->Osub1->text().isEmpty());
     QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
@@ -340,7 +337,7 @@ TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
         Type(form->ONum, QStringLiteral("3"));
         QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
     });
-    ShowOrderForm();
+    app_->ShowOrderForm();
 
     std::vector<QString> opened;
     QTimer::singleShot(0, [&] {
@@ -351,7 +348,7 @@ TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
         QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
         QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
     });
-    ShowOrderForm();
+    app_->ShowOrderForm();
     for (const QString &text : opened)
         EXPECT_TRUE(text.isEmpty());
     const QString text = NextPage().text.simplified();
@@ -374,9 +371,9 @@ TEST_F(PrintTest, EveryPageIsPrintedInColour)
     const QColor black = Colour::Black, white = Colour::White;
     const Case cases[] = {
         {"order page",
-         [] {
+         [this] {
              FormRef<OrderForm> ref;
-             OrderForm *form = ref.Load();
+             OrderForm *form = ref.Load(State().Order);
              ShowAndActivate(form);
              ClickInto(form->ONum);
              Type(form->ONum, QStringLiteral("3"));

@@ -14,10 +14,8 @@
 #include "platform/beep.h"
 #include "schedule/ini_path.h"
 #include "schedule/settings_file.h"
-#include "shell/app_values.h"
 #include "shell/controls.h"
 #include "shell/look.h"
-#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/support/gui_test.h"
 
@@ -29,7 +27,7 @@ protected:
     // Loads the window as the main window does at start-up, and shows it.
     Configure *Open()
     {
-        form_ = new Configure();
+        form_ = new Configure(State().Schedule);
         form_->OnLoad();
         ShowAndActivate(form_);
         EXPECT_TRUE(WaitFor([this] { return QApplication::focusWidget() == form_->Text(1); }));
@@ -67,7 +65,7 @@ protected:
         ASSERT_FALSE(box->hasFocus());
     }
 
-    Single Value(int n) const { return App().Schedule.Value(n); }
+    Single Value(int n) const { return State().Schedule.Value(n); }
 
     Configure *form_ = nullptr;
 };
@@ -176,10 +174,10 @@ TEST_F(ConfigureTest, TabGoesThroughTheDesignedOrder)
     }
     // Tabbing through every box changed nothing, though Text2 shows 2,500.
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
-    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
+    EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
     ClickInto(form->UpdateButton);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
+    EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_TRUE(IniText().contains("\r\nValue2= 2500\r\n"));
     EXPECT_TRUE(IniText().contains("\r\nValue38= 37.5\r\n"));
 }
@@ -240,7 +238,7 @@ TEST_F(ConfigureTest, RestoreThenCancelKeepsTheDefaults)
     ClickInto(form->RestoreButton);
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
-    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
+    EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_TRUE(IniText().contains("\r\nValue38=37.50\r\n"));
     EXPECT_TRUE(IniText().contains("\r\nValue2=2500\r\n"));
     Retype(form->Text(2), QStringLiteral("9"));
@@ -248,7 +246,7 @@ TEST_F(ConfigureTest, RestoreThenCancelKeepsTheDefaults)
     EXPECT_EQ(Value(2), 9.0f);
     ClickInto(form->Cancel);
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
+    EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
 }
 
@@ -322,7 +320,7 @@ TEST_F(ConfigureTest, NoDirectoryGivesTheSystemErrorAndTheFallback)
     qunsetenv("HOME");
     qputenv("TMPDIR", ConfigDir().toLocal8Bit());
     const int beeps = BeepCount();
-    form_ = new Configure();
+    form_ = new Configure(State().Schedule);
     form_->OnLoad();
     const std::vector<SeenBox> seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
@@ -345,7 +343,7 @@ TEST_F(ConfigureTest, NoDirectoryGivesTheSystemErrorAndTheFallback)
 TEST_F(ConfigureTest, TheCommandsLoadHiddenShowModallyAndUnload)
 {
     WriteIni("[Schedule]\r\nValue38=40\r\n");
-    LoadConfigureHidden();
+    app_->LoadConfigureHidden();
     EXPECT_EQ(Value(38), 40.0f);
     // Shown modally: the command returns once UPDATE has hidden the window.
     QTimer::singleShot(0, [] {
@@ -360,10 +358,10 @@ TEST_F(ConfigureTest, TheCommandsLoadHiddenShowModallyAndUnload)
         QTest::keyClicks(form->Text(38), QStringLiteral("5"));
         QTest::mouseClick(form->UpdateButton, Qt::LeftButton);
     });
-    ShowConfigure();
+    app_->ShowConfigure();
     EXPECT_EQ(Value(38), 40.005f); // "5" typed after the "40.00" shown
     EXPECT_TRUE(IniText().contains("\r\nValue38= 40.005\r\n"));
-    UnloadConfigure();
+    app_->UnloadConfigure();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *widget : QApplication::topLevelWidgets())
         EXPECT_EQ(qobject_cast<Configure *>(widget), nullptr);
@@ -371,8 +369,7 @@ TEST_F(ConfigureTest, TheCommandsLoadHiddenShowModallyAndUnload)
 
 TEST_F(ConfigureTest, TheNextCalculationUsesTheUpdatedSchedule)
 {
-    auto *main = new MainForm();
-    main->OnLoad(); // loads the editor hidden, which reads the schedule
+    MainForm *main = app_->Load(); // loads the editor hidden, which reads the schedule
     ShowAndActivate(main);
     auto enterOneContract = [main] {
         ClickInto(main->NumOptText);
@@ -394,13 +391,13 @@ TEST_F(ConfigureTest, TheNextCalculationUsesTheUpdatedSchedule)
         Retype(form->Text(42), QStringLiteral("30"));
         ClickInto(form->UpdateButton);
     });
-    ShowConfigure();
+    app_->ShowConfigure();
     EXPECT_EQ(Value(42), 30.0f);
     EXPECT_EQ(main->OptComCap->text(), QStringLiteral("39.00")) << "nothing is recalculated on return";
     ShowAndActivate(main); // the window system gives the main window back the focus
     enterOneContract();
     EXPECT_EQ(main->OptComCap->text(), QStringLiteral("31.75"));
-    UnloadConfigure();
+    app_->UnloadConfigure();
 }
 
 } // namespace

@@ -24,10 +24,10 @@
 #include "printing/printout_page.h"
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
-#include "shell/app_values.h"
 #include "shell/order_form.h"
 #include "shell/page_painter.h"
 #include "shell/reg_form.h"
+#include "shell/application.h"
 #include "shell/startup.h"
 #include "shell/twips.h"
 #include "shell/text_box.h"
@@ -99,8 +99,9 @@ int main(int argc, char **argv)
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     QDir().mkpath(dir.path());
 
-    auto *main = new zv::MainForm();
-    main->OnLoad();
+    zv::Application application;
+    zv::AppState &state = application.State();
+    zv::MainForm *main = application.Load();
     main->show();
     if (!QTest::qWaitForWindowExposed(main))
         qWarning("the main window was not exposed");
@@ -115,7 +116,7 @@ int main(int argc, char **argv)
     main->lblTime->setText(zv::MainForm::ClockText(QDateTime(QDate(2025, 1, 3), QTime(9, 7))));
     Save(main, dir, QStringLiteral("main-window"));
 
-    auto *configure = new zv::Configure();
+    auto *configure = new zv::Configure(state.Schedule);
     configure->OnLoad();
     Save(configure, dir, QStringLiteral("schedule-editor"));
     configure->Unload();
@@ -130,17 +131,17 @@ int main(int argc, char **argv)
     Save(credit, dir, QStringLiteral("about-box"));
     credit->Unload();
 
-    auto *order = new zv::OrderForm();
+    auto *order = new zv::OrderForm(state.Order);
     order->OnLoad();
     Save(order, dir, QStringLiteral("order-form"));
     order->Unload();
 
     // The pages: the printout copies the trade calculated above.
-    const zv::PrintOutFields printout = zv::LoadPrintOut(zv::App().CurrentTrade);
+    const zv::PrintOutFields printout = zv::LoadPrintOut(state.CurrentTrade);
     const QSize printoutSize = zv::TwipsToDevice({0, 0, zv::PrintOutWidthTwips, zv::PrintOutHeightTwips}, 96, 96).size();
     SavePage(printoutSize, [&printout](QPainter &painter, double dpi) { zv::PaintPrintOut(painter, printout, dpi, dpi); },
              dir, QStringLiteral("printout-page"));
-    auto *copy = new zv::RegForm();
+    auto *copy = new zv::RegForm(state.Order);
     copy->OnLoad();
     SavePage(copy, dir, QStringLiteral("order-copy-page"));
     copy->Unload();

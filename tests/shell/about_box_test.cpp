@@ -25,8 +25,7 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        main_ = new MainForm();
-        main_->OnLoad();
+        main_ = app_->Load();
         test::ShowAndActivate(main_);
     }
 

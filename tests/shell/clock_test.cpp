@@ -46,8 +46,7 @@ class ClockTick : public test::GuiTest {};
 
 TEST_F(ClockTick, EmptyUntilTheFirstTickThenTheCurrentTime)
 {
-    MainForm form;
-    form.OnLoad();
+    MainForm &form = *app_->Load();
     EXPECT_TRUE(form.lblTime->text().isEmpty());
     EXPECT_EQ(form.Timer1->interval(), 500);
     ASSERT_TRUE(test::WaitFor([&] { return !form.lblTime->text().isEmpty(); }));

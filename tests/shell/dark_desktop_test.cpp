@@ -125,8 +125,7 @@ protected:
     template <class T>
     T *Open()
     {
-        auto *form = new T();
-        form->OnLoad();
+        T *form = test::NewWindow<T>(State());
         test::ShowAndActivate(form);
         return form;
     }
@@ -146,15 +145,17 @@ protected:
 TEST_P(DarkDesktopTest, EveryWindowsButtonsStayLight)
 {
     main_ = Open<MainForm>();
-    const QList<Form *> forms = {main_, Open<Configure>(), Open<ZVAcc>(), Open<OrderForm>(), Open<Credit>()};
+    // Each window's name and client area.
+    const QList<QWidget *> clients = {main_->Client(), Open<Configure>()->Client(), Open<ZVAcc>()->Client(),
+                                      Open<OrderForm>()->Client(), Open<Credit>()->Client()};
     TurnDarkIfAsked();
     ASSERT_EQ(QApplication::palette().color(QPalette::Button), DarkPalette().color(QPalette::Button));
     int buttons = 0;
-    for (Form *form : forms) {
-        SCOPED_TRACE(form->objectName().toStdString());
+    for (QWidget *client : clients) {
+        SCOPED_TRACE(client->window()->objectName().toStdString());
         // The client area keeps its designed light yellow.
-        EXPECT_EQ(ColoursOf(form->Client()->grab().toImage()).commonest, QColor(255, 255, 224));
-        for (QPushButton *button : form->Client()->findChildren<QPushButton *>()) {
+        EXPECT_EQ(ColoursOf(client->grab().toImage()).commonest, QColor(255, 255, 224));
+        for (QPushButton *button : client->findChildren<QPushButton *>()) {
             ExpectLightButton(button);
             ++buttons;
         }

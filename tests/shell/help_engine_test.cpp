@@ -32,8 +32,7 @@ protected:
         GuiTest::SetUp();
         ASSERT_TRUE(withFile_.isValid() && empty_.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), withFile_.filePath(QStringLiteral("ZVHELP.HLP"))));
-        main_ = new MainForm();
-        main_->OnLoad();
+        main_ = app_->Load();
         test::ShowAndActivate(main_);
     }
     void TearDown() override

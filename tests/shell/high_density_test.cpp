@@ -70,8 +70,7 @@ void ExpectDrawnForTheScreen(const char *what, const QPixmap &shown, qreal ratio
 
 TEST_F(HighDensityTest, TheBannerLogoIsDrawnForTheScreen)
 {
-    auto *form = new MainForm();
-    form->OnLoad();
+    MainForm *form = app_->Load();
     test::ShowAndActivate(form);
     auto *picture = form->findChild<QLabel *>(QStringLiteral("Picture1"));
     ASSERT_NE(picture, nullptr);
@@ -96,8 +95,7 @@ TEST_F(HighDensityTest, TheAboutBoxIconAndMakersLogoAreDrawnForTheScreen)
 
 TEST_F(HighDensityTest, TheWindowIconIsDrawnForTheScreen)
 {
-    auto *form = new MainForm();
-    form->OnLoad();
+    MainForm *form = app_->Load();
     test::ShowAndActivate(form);
     const QSize size(AppIconSize, AppIconSize);
     ExpectDrawnForTheScreen("window icon", form->windowIcon().pixmap(size, ratio_), ratio_, AppIconImage(),

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include "account/account_command.h"
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "platform/help_engine.h"
@@ -20,7 +21,7 @@
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "shell/shell_commands.h"
+#include "shell/help_commands.h"
 #include "shell/text_box.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
@@ -43,14 +44,13 @@ protected:
         ASSERT_TRUE(helpDir_.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), helpDir_.filePath(QStringLiteral("ZVHELP.HLP"))));
         SetHelpDirectories({helpDir_.path()});
-        main_ = new MainForm();
-        main_->OnLoad();
+        main_ = app_->Load();
         test::ShowAndActivate(main_);
     }
     void TearDown() override
     {
         CloseHelp(main_);
-        UnloadConfigure();
+        app_->UnloadConfigure();
         ResetHelpDirectories();
         GuiTest::TearDown();
     }
@@ -113,7 +113,7 @@ protected:
 
 TEST_P(EnterOnButtonTest, PressesTheScheduleEditorsButtons)
 {
-    LoadConfigureHidden();
+    app_->LoadConfigureHidden();
     Configure *form = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         form = form ? form : qobject_cast<Configure *>(w);
@@ -158,7 +158,7 @@ TEST_P(EnterOnButtonTest, PressesTheAccountCardsButtons)
 TEST_P(EnterOnButtonTest, PressesTheOrderFormsCancel)
 {
     FormRef<OrderForm> order;
-    PressOn(order.Load()->OrdCancel);
+    PressOn(order.Load(State().Order)->OrdCancel);
     EXPECT_FALSE(order.IsLoaded());
 }
 
@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterOnButtonTest, ::testing::Values(Qt::Key_Retu
 
 TEST_F(KeyboardTest, F10AndTheArrowsWalkTheWholeMenuBar)
 {
-    QMenuBar *bar = main_->MenuBar();
+    QMenuBar *bar = main_->menuBar();
     test::ClickInto(main_->NumShareText);
     test::Type(main_->NumShareText, QStringLiteral("12"));
     Press(main_, Qt::Key_F10);
@@ -235,7 +235,7 @@ TEST_P(AccountFromTheBarTest, OpensTheAccountWindow)
     Press(main_, Qt::Key_F10);
     ASSERT_TRUE(test::WaitFor([&] { return main_->FileMenu->isVisible(); }));
     Press(main_, Qt::Key_Right);
-    ASSERT_EQ(main_->MenuBar()->activeAction(), main_->AccMenu);
+    ASSERT_EQ(main_->menuBar()->activeAction(), main_->AccMenu);
     bool shown = false;
     test::WhileModal([&] { Press(main_, GetParam()); },
                      [&](Form *modal) {
@@ -246,7 +246,7 @@ TEST_P(AccountFromTheBarTest, OpensTheAccountWindow)
                      });
     EXPECT_TRUE(shown);
     // Back from the window, the keyboard is in the box again.
-    EXPECT_TRUE(test::WaitFor([&] { return !main_->MenuBar()->activeAction(); }));
+    EXPECT_TRUE(test::WaitFor([&] { return !main_->menuBar()->activeAction(); }));
     test::ShowAndActivate(main_);
     EXPECT_EQ(QApplication::focusWidget(), main_->NumShareText);
 }
@@ -283,15 +283,15 @@ TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
     // takes the keyboard (Esc) even so, and the window closes as usual.
     const struct {
         const char *name;
-        void (*open)();
+        std::function<void()> open;
         void (*close)(Form *);
     } windows[] = {
-        {"Configure", [] { ShowConfigure(); }, [](Form *f) { static_cast<Configure *>(f)->Cancel->click(); }},
+        {"Configure", [this] { app_->ShowConfigure(); }, [](Form *f) { static_cast<Configure *>(f)->Cancel->click(); }},
         {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { static_cast<ZVAcc *>(f)->Done->click(); }},
-        {"OrderForm", [] { ShowOrderForm(); }, [](Form *f) { static_cast<OrderForm *>(f)->OrdCancel->click(); }},
+        {"OrderForm", [this] { app_->ShowOrderForm(); }, [](Form *f) { static_cast<OrderForm *>(f)->OrdCancel->click(); }},
         {"Credit", [] { ShowAbout(); }, [](Form *f) { static_cast<Credit *>(f)->Command1->click(); }},
     };
-    LoadConfigureHidden();
+    app_->LoadConfigureHidden();
     for (const auto &w : windows) {
         SCOPED_TRACE(w.name);
         test::WhileModal(w.open, [&](Form *modal) {

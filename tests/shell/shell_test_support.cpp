@@ -40,6 +40,8 @@ QStringList LoadedForms()
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *form = qobject_cast<Form *>(widget); form && !form->IsUnloaded())
             names << form->objectName();
+        if (auto *main = qobject_cast<MainForm *>(widget); main && !main->IsUnloaded())
+            names << main->objectName();
     }
     return names;
 }

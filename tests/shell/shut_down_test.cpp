@@ -16,7 +16,7 @@
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
 #include "shell/message_box.h"
-#include "shell/startup.h"
+#include "shell/application.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
 
@@ -69,11 +69,10 @@ using StartupTest = WithHelpFile;
 
 TEST_P(ShutDownTest, LeavesNoWindowAndEndsTheLoop)
 {
-    Startup startup;
     QPointer<MainForm> main;
     const int result = test::RunEventLoop([&] {
-        startup.Start();
-        main = startup.Main();
+        app_->Start();
+        main = app_->Main();
         ASSERT_TRUE(main);
         EXPECT_TRUE(main->isVisible());
         EXPECT_THAT(test::LoadedForms(), ::testing::Contains(QStringLiteral("MainForm")));
@@ -81,23 +80,22 @@ TEST_P(ShutDownTest, LeavesNoWindowAndEndsTheLoop)
     });
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(main) << "the main window was not destroyed";
-    EXPECT_EQ(startup.Main(), nullptr);
+    EXPECT_EQ(app_->Main(), nullptr);
     EXPECT_THAT(test::VisibleWindows(), ::testing::IsEmpty());
     EXPECT_THAT(test::LoadedForms(), ::testing::IsEmpty());
 }
 
 TEST_P(ShutDownTest, ClosesTheHelpWindowToo)
 {
-    Startup startup;
     QPointer<HelpWindow> help;
     const int result = test::RunEventLoop([&] {
-        startup.Start();
-        startup.Main()->IndexMenu->trigger();
+        app_->Start();
+        app_->Main()->IndexMenu->trigger();
         help = OpenHelpWindow();
         ASSERT_TRUE(help);
         EXPECT_TRUE(help->isVisible());
         EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
-        GetParam().end(startup.Main());
+        GetParam().end(app_->Main());
     });
     EXPECT_EQ(result, 0);
     EXPECT_FALSE(help) << "the help window was left behind";
@@ -107,10 +105,9 @@ TEST_P(ShutDownTest, ClosesTheHelpWindowToo)
 
 TEST_F(StartupTest, SigtermWhileTheAboutBoxIsOpenStillEndsEverything)
 {
-    Startup startup;
     bool sawBox = false;
     const int result = test::RunEventLoop([&] {
-        startup.Start();
+        app_->Start();
         QTimer::singleShot(0, [&] {
             test::WaitFor([] { return QApplication::activeModalWidget() != nullptr; });
             QWidget *modal = QApplication::activeModalWidget();
@@ -118,7 +115,7 @@ TEST_F(StartupTest, SigtermWhileTheAboutBoxIsOpenStillEndsEverything)
             std::raise(SIGTERM);
         });
         // Returns once the shut-down has ended the modal loop.
-        startup.Main()->AboutMenu->trigger();
+        app_->Main()->AboutMenu->trigger();
     });
     EXPECT_TRUE(sawBox);
     EXPECT_EQ(result, 0);
@@ -146,9 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, ShutDownTest, ::testing::ValuesIn(EndCases),
 
 TEST_F(StartupTest, StartShowsTheMainWindowCentredWithTheSchedule)
 {
-    Startup startup;
-    startup.Start();
-    MainForm *main = startup.Main();
+    app_->Start();
+    MainForm *main = app_->Main();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(main));
     EXPECT_EQ(main->windowTitle(), QStringLiteral("Commission Calculator"));
@@ -166,7 +162,7 @@ TEST_F(StartupTest, StartShowsTheMainWindowCentredWithTheSchedule)
     EXPECT_TRUE(main->Timer1->isActive());
     EXPECT_EQ(main->Timer1->interval(), 500);
     // Ending the loop needs a running one.
-    EXPECT_EQ(test::RunEventLoop([&] { startup.ShutDown(); }), 0);
+    EXPECT_EQ(test::RunEventLoop([&] { app_->ShutDown(); }), 0);
 }
 
 } // namespace

@@ -114,8 +114,7 @@ TEST_F(WindowModelTest, UnloadLosesContentsAndNextLoadStartsAfresh)
 
 TEST_F(WindowModelTest, ModalWindowKeepsInputFromTheMainWindow)
 {
-    auto *main = new MainForm();
-    main->OnLoad();
+    MainForm *main = app_->Load();
     test::ShowAndActivate(main);
     TextBox *shares = main->NumShareText;
     test::ClickInto(shares);
@@ -132,9 +131,9 @@ TEST_F(WindowModelTest, ModalWindowKeepsInputFromTheMainWindow)
                          QTest::keyClick(main->windowHandle(), Qt::Key_2);
                          QTest::keyClick(main->windowHandle(), Qt::Key_3);
                          EXPECT_EQ(shares->text(), QStringLiteral(" 1"));
-                         const QRect file = main->MenuBar()->actionGeometry(main->FileMenu->menuAction());
+                         const QRect file = main->menuBar()->actionGeometry(main->FileMenu->menuAction());
                          QTest::mouseClick(main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                                           main->MenuBar()->mapTo(main, file.center()));
+                                           main->menuBar()->mapTo(main, file.center()));
                          QCoreApplication::processEvents();
                          EXPECT_FALSE(main->FileMenu->isVisible());
                          ref.Hide();

@@ -50,25 +50,32 @@ QMap<QString, std::pair<Size, Size>> ReadmeSizes()
     return sizes;
 }
 
+// A window as made for the test: the window, its design and its client area.
+struct MadeWindow {
+    std::unique_ptr<QWidget> window;
+    WindowDesign design;
+    const QWidget *client = nullptr;
+};
+
 struct WindowCase {
     const char *name;
-    std::function<Form *()> make;
+    std::function<MadeWindow()> make;
     bool shown;           // shown on screen, not only printed
     const char *lowest;   // the control the client area grows to hold, if it grows in height
     const char *widest;   // likewise in width
 };
 
-template <class T>
-std::function<Form *()> Maker()
-{
-    return [] {
-        auto *form = new T();
-        form->OnLoad();
-        return form;
-    };
-}
-
-class WindowSizeTest : public test::GuiTest {};
+class WindowSizeTest : public test::GuiTest {
+protected:
+    template <class T>
+    std::function<MadeWindow()> Maker()
+    {
+        return [this] {
+            T *form = test::NewWindow<T>(State());
+            return MadeWindow{std::unique_ptr<QWidget>(form), form->DesignedSize(), form->Client()};
+        };
+    }
+};
 
 TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
 {
@@ -84,10 +91,11 @@ TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
     EXPECT_EQ(readme.size(), static_cast<qsizetype>(std::size(cases)));
     for (const WindowCase &c : cases) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<Form> form(c.make());
+        const MadeWindow made = c.make();
+        QWidget *form = made.window.get();
         if (c.shown)
-            test::ShowAndActivate(form.get());
-        const Size designed{form->DesignedSize().widthTwips, form->DesignedSize().heightTwips};
+            test::ShowAndActivate(form);
+        const Size designed{made.design.widthTwips, made.design.heightTwips};
         const Size laidOut{PixelsToTwipsX(form->width() + 2 * BorderPixels),
                            PixelsToTwipsY(form->height() + 2 * BorderPixels + CaptionPixels)};
         ASSERT_TRUE(readme.contains(QString::fromLatin1(c.name))) << "no row in the README";
@@ -95,8 +103,8 @@ TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
         EXPECT_EQ(readme[QString::fromLatin1(c.name)].second, laidOut);
 
         // The menu bar, where there is one, is 19 pixels high.
-        const QWidget *client = form->Client();
-        EXPECT_EQ(form->height() - client->height(), form->DesignedSize().hasMenu ? 19 : 0);
+        const QWidget *client = made.client;
+        EXPECT_EQ(form->height() - client->height(), made.design.hasMenu ? 19 : 0);
 
         // A window grows exactly to hold its lowest and its rightmost
         // control with the margin; one that does not grow is as designed.

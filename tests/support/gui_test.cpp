@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/app_values.h"
 
 void PrintTo(const QString &text, std::ostream *os)
 {
@@ -21,7 +20,7 @@ void GuiTest::SetUp()
     ASSERT_TRUE(home_->isValid());
     qputenv("XDG_CONFIG_HOME", home_->path().toLocal8Bit());
     qputenv("HOME", home_->path().toLocal8Bit());
-    ResetAppValues();
+    app_ = std::make_unique<Application>();
     boxes_ = std::make_unique<ModalWatcher>();
 }
 
@@ -30,6 +29,7 @@ void GuiTest::TearDown()
     for (const SeenBox &box : boxes_->Boxes())
         ADD_FAILURE() << "unexpected message box \"" << box.title.toStdString() << "\": " << box.text.toStdString();
     boxes_.reset();
+    app_.reset();
     QList<QPointer<QWidget>> windows;
     for (QWidget *widget : QApplication::topLevelWidgets())
         windows << widget;

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of every widget test: a private settings directory
-// (XDG_CONFIG_HOME in a fresh temporary directory), the application-wide
-// values started afresh, a watcher that records and closes message boxes
+// (XDG_CONFIG_HOME in a fresh temporary directory), an application of its own
+// (its state, and its main window and editor once loaded), a watcher that records and closes message boxes
 // (a box the test did not take is a failure), and no window left behind.
 #include <QImage>
 #include <QSet>
@@ -9,7 +9,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <type_traits>
 
+#include "shell/application.h"
 #include "tests/support/modal_watcher.h"
 
 class QWidget;
@@ -27,9 +29,34 @@ protected:
     QString ConfigDir() const; // $XDG_CONFIG_HOME
     QString IniFile() const;   // the settings file the program uses
 
+    // The values the windows share, owned by the test's application.
+    AppState &State() { return app_->State(); }
+    const AppState &State() const { return app_->State(); }
+
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<ModalWatcher> boxes_;
+    std::unique_ptr<Application> app_;
 };
+
+// A window created and loaded as the application does it, given its part of
+// the state; not shown.
+template <class T>
+T *NewWindow(AppState &state)
+{
+    T *form = nullptr;
+    if constexpr (std::is_constructible_v<T, const CommissionSchedule &, Trade &>)
+        form = new T(state.Schedule, state.CurrentTrade);
+    else if constexpr (std::is_constructible_v<T, CommissionSchedule &>)
+        form = new T(state.Schedule);
+    else if constexpr (std::is_constructible_v<T, OrderRecord &>)
+        form = new T(state.Order);
+    else if constexpr (std::is_constructible_v<T, const Trade &>)
+        form = new T(state.CurrentTrade);
+    else
+        form = new T();
+    form->OnLoad();
+    return form;
+}
 
 // Real input: a mouse click into the widget (which moves the focus as a user
 // does), typing, and single keys.

@@ -16,8 +16,7 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        form_ = new MainForm();
-        form_->OnLoad();
+        form_ = app_->Load();
         ShowAndActivate(form_);
     }
 

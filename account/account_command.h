@@ -1,0 +1,8 @@
+#pragma once
+// The Account menu command: a fresh account window each time, shown modally;
+// it reads and writes the account data in the settings file itself.
+namespace zv {
+
+void ShowAccount();
+
+} // namespace zv

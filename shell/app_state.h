@@ -1,0 +1,19 @@
+#pragma once
+// What the windows hand each other for the whole run: the trade the main
+// window last calculated (read by the printout), the schedule (read from the
+// settings file by the editor, read by the rules) and the order entered on
+// the order form (read by its printed page). The application owns one of
+// each and gives every window the part it needs.
+#include "calculator/trade.h"
+#include "schedule/schedule_values.h"
+#include "shell/order_record.h"
+
+namespace zv {
+
+struct AppState {
+    Trade CurrentTrade;
+    CommissionSchedule Schedule;
+    OrderRecord Order;
+};
+
+} // namespace zv
