@@ -246,7 +246,7 @@ TEST(ProfileFile, RefusesValuesThatWouldAddLines)
     ScratchDir dir;
     const std::string file = dir.File("ZV.INI");
     WriteBytes(file, "[S]\r\nA=1\r\n");
-    for (const std::string value : {"1\r\n[X]"s, "1\nB=2"s, "a\0b"s}) {
+    for (const std::string &value : {"1\r\n[X]"s, "1\nB=2"s, "a\0b"s}) {
         std::string reason;
         EXPECT_EQ(WritePrivateProfileString("S", "A", value, file, &reason), 0);
         EXPECT_FALSE(reason.empty());
