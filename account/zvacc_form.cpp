@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "account/account_settings.h"
 #include "account/dial_hooks.h"
 #include "schedule/ini_path.h"
-#include "schedule/settings_file.h"
 #include "shell/controls.h"
 #include "shell/look.h"
 #include "shell/menu_check_style.h"
@@ -109,6 +109,9 @@ void ZVAcc::BuildControls()
     CusName->SetAcceptedKeys(NameKeys);
     AccNum->SetAcceptedKeys(AccountKeys);
     ZVPhone->SetAcceptedKeys(PhoneKeys);
+    // No box takes more than the settings file gives back whole.
+    for (TextBox *box : {CusName, AccNum, ZVPhone})
+        box->SetCapacity(static_cast<int>(LongestIniValue));
     CusName->SetEnterTarget(AccNum);
     AccNum->SetEnterTarget(ZVPhone);
     ZVPhone->SetEnterTarget(CusName);
@@ -149,8 +152,9 @@ void ZVAcc::OnLoad()
 
 void ZVAcc::LoadAccountData()
 {
-    Card = ReadAccountCard(
-        [this](const std::string &key) { return ReadIniString(SettingsSection, key, "", IniPath); });
+    ReadOutcome outcome;
+    Card = LoadAccountCard(IniPath, &outcome);
+    ReportReadProblem(IniPath, outcome);
 }
 
 void ZVAcc::ShowAccountData()
@@ -163,12 +167,8 @@ void ZVAcc::ShowAccountData()
 
 void ZVAcc::SaveAccountData()
 {
-    // Every key is attempted; a failure is told once, and DONE still closes.
-    WriteOutcome outcome;
-    WriteAccountCard(Card, [&](const std::string &key, const std::string &value) {
-        return WriteIniString(SettingsSection, key, value, IniPath, &outcome) != 0;
-    });
-    ReportWriteFailure(IniPath, outcome);
+    // The four keys in one save; a failure is told once, and DONE still closes.
+    ReportWriteFailure(IniPath, SaveAccountCard(Card, IniPath));
 }
 
 // The check mark on item k alone; none for a port the menu does not offer.

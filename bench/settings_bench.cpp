@@ -1,5 +1,8 @@
 // Loading the schedule from a damaged settings file of 10 MB (one huge line
-// before the section and one inside it) must stay well under a second.
+// before the section and one inside it) must stay well under a second, and
+// so must saving it there (UPDATE: all 48 keys in one replacement of the
+// file). Saving into an ordinary settings file is timed too: one pair of
+// flushes to disk a save.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -13,7 +16,7 @@ namespace {
 
 class TenMegabyteFile {
 public:
-    TenMegabyteFile()
+    explicit TenMegabyteFile(bool withLongLines = true)
     {
         char pattern[] = "/tmp/zvbench-XXXXXX";
         if (!::mkdtemp(pattern)) {
@@ -23,7 +26,7 @@ public:
         dir_ = pattern;
         path_ = dir_ + "/ZV.INI";
         std::ofstream out(path_, std::ios::binary);
-        const std::string huge(5 * 1024 * 1024, 'x');
+        const std::string huge(withLongLines ? 5 * 1024 * 1024 : 0, 'x');
         out << huge << "\r\n[Schedule]\r\n";
         for (int n = 1; n <= 24; ++n)
             out << "Value" << n << "= " << n << "\r\n";
@@ -51,6 +54,28 @@ void LoadScheduleFromTenMegabytes(benchmark::State &state)
     }
 }
 BENCHMARK(LoadScheduleFromTenMegabytes)->Unit(benchmark::kMillisecond);
+
+void SaveScheduleIntoTenMegabytes(benchmark::State &state)
+{
+    const TenMegabyteFile file;
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
+    for (auto _ : state) {
+        if (zv::SaveSchedule(schedule, file.Path()).Failed())
+            state.SkipWithError("the save failed");
+    }
+}
+BENCHMARK(SaveScheduleIntoTenMegabytes)->Unit(benchmark::kMillisecond);
+
+void SaveScheduleIntoASettingsFile(benchmark::State &state)
+{
+    const TenMegabyteFile file(false);
+    const zv::CommissionSchedule schedule = zv::CommissionSchedule::Defaults();
+    for (auto _ : state) {
+        if (zv::SaveSchedule(schedule, file.Path()).Failed())
+            state.SkipWithError("the save failed");
+    }
+}
+BENCHMARK(SaveScheduleIntoASettingsFile)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

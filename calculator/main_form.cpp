@@ -7,7 +7,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QShortcut>
 #include <QTimer>
 
 #include "calculator/calculate_trade.h"
@@ -18,6 +17,7 @@
 #include "shell/artwork.h"
 #include "shell/controls.h"
 #include "shell/display_format.h"
+#include "shell/menu_keys.h"
 #include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "shell/text_conversion.h"
@@ -64,8 +64,7 @@ constexpr ResultRow OptionRows[] = {
 
 void ShowValue(QLabel *label, Single value)
 {
-    label->setText(ToQ(Format(value, MoneyPattern)));
-    NotifyAccessibleValue(label);
+    SetAccessibleText(label, ToQ(Format(value, MoneyPattern)));
 }
 
 } // namespace
@@ -131,10 +130,10 @@ void MainForm::BuildControls()
                                      Colour::DarkBlue);
         for (size_t i = 0; i < 4; ++i) {
             const ResultRow &row = rows[i];
-            MakeLabel(frame, row.label, QString::fromLatin1(row.caption),
-                      {CaptionLeft, row.top, row.captionWidth, RowHeight}, caption);
+            QLabel *captionLabel = MakeLabel(frame, row.label, QString::fromLatin1(row.caption),
+                                             {CaptionLeft, row.top, row.captionWidth, RowHeight}, caption);
             *results[i] = MakeLabel(frame, row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, result);
-            SetAccessibleCaption(*results[i], QString::fromLatin1(row.spokenName));
+            SetAccessibleCaption(*results[i], QString::fromLatin1(row.spokenName), captionLabel);
         }
     };
     buildPosition("Frame2", "Stock Position", 240, StockRows, {&StkCostCap, &StkComCap, &StkInvCap, &StkRetCap});
@@ -193,9 +192,7 @@ void MainForm::BuildMenus()
 
     // Alt reaches the menus through the menu bar itself; F10 does the same,
     // opening the first menu, as on the classic desktop.
-    auto *menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    menuKey->setObjectName(QStringLiteral("MenuKey"));
-    connect(menuKey, &QShortcut::activated, this, [this] { MenuBar()->setActiveAction(FileMenu->menuAction()); });
+    UseMenuKeys(bar);
 }
 
 void MainForm::ConnectHandlers()
@@ -311,7 +308,7 @@ QString MainForm::ClockText(const QDateTime &moment)
 
 void MainForm::Timer1Tick()
 {
-    lblTime->setText(ClockText(QDateTime::currentDateTime()));
+    SetAccessibleText(lblTime, ClockText(QDateTime::currentDateTime()));
 }
 
 } // namespace zv

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/profile_file.h"
 #include "schedule/settings_file.h"
 
 namespace zv {
@@ -20,7 +21,15 @@ void LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults)
                      "is an absolute path); reading %s\n",
                      IniPathIn(directory.directory).c_str());
     }
-    LoadSchedule(schedule, IniPathIn(directory.directory));
+    const std::string iniPath = IniPathIn(directory.directory);
+    const ReadOutcome outcome = LoadSchedule(schedule, iniPath);
+    if (outcome.tooLarge) {
+        std::fprintf(stderr,
+                     "zvquote: %s is %llu bytes long, too large to be a settings file (at most %llu MiB); "
+                     "using the default schedule\n",
+                     iniPath.c_str(), static_cast<unsigned long long>(outcome.size),
+                     static_cast<unsigned long long>(ProfileFileLimit >> 20));
+    }
 }
 
 } // namespace zv

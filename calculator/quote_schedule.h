@@ -7,7 +7,8 @@ namespace zv {
 
 // The defaults, or the settings file's schedule (a missing file or key reads
 // as its default; an undeterminable settings directory is said on standard
-// error before the fallback directory is read).
+// error before the fallback directory is read; a file too large to be a
+// settings file is said there too, and read as absent).
 void LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults);
 
 } // namespace zv

@@ -2,7 +2,7 @@
 // code the main window calculates with.
 //
 //   zvquote [--defaults] [--company TEXT] [--shares N] [--price P]
-//           [--contracts N] [--premium P]
+//           [--contracts N] [--premium P] [--printout FILE.pdf]
 //   zvquote [--defaults] --csv [FILE]
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "calculator/calculate_trade.h"
 #include "calculator/quote.h"
 #include "calculator/quote_csv.h"
+#include "calculator/quote_printout.h"
 #include "calculator/quote_schedule.h"
 #include "shell/display_format.h"
 
@@ -23,10 +24,11 @@ constexpr int ExitBadInput = zv::QuoteBadInput;
 void Usage(std::FILE *to)
 {
     std::fputs("usage: zvquote [--defaults] [--company TEXT] [--shares N] [--price P]\n"
-               "               [--contracts N] [--premium P]\n"
+               "               [--contracts N] [--premium P] [--printout FILE.pdf]\n"
                "       zvquote [--defaults] --csv [FILE]\n"
                "Prices and premiums are dollars.sixteenths: 25.8 is 25 1/2.\n"
-               "--defaults uses the built-in commission schedule instead of the settings file.\n",
+               "--defaults uses the built-in commission schedule instead of the settings file.\n"
+               "--printout writes the trade's calculation printout as a one-page PDF file.\n",
                to);
 }
 
@@ -35,13 +37,15 @@ std::string Money(zv::Single value)
     return zv::Format(value, zv::MoneyPattern);
 }
 
-int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule)
+int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule, std::string_view printout)
 {
     zv::Trade trade;
     if (auto error = zv::QuoteTrade(input, schedule, trade)) {
         std::fprintf(stderr, "zvquote: %s: %s\n", error->field.c_str(), error->message.c_str());
         return ExitBadInput;
     }
+    if (printout.data())
+        return zv::WriteQuotePrintOut(trade, printout.data());
     std::printf("Company  %s\n", trade.CompName.c_str());
     std::printf("# Shares %-12s Price   %s\n", zv::Format(trade.NumShares, zv::CountPattern).c_str(),
                 trade.StkPriceStr.c_str());
@@ -71,6 +75,7 @@ int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule
 int main(int argc, char **argv)
 {
     zv::QuoteInput input;
+    std::string_view printout;
     bool csv = false;
     bool defaults = false;
     const char *file = nullptr;
@@ -94,6 +99,8 @@ int main(int argc, char **argv)
             value(input.contracts);
         else if (arg == "--premium")
             value(input.premium);
+        else if (arg == "--printout")
+            value(printout);
         else if (arg == "--csv")
             csv = true;
         else if (arg == "--defaults")
@@ -114,7 +121,7 @@ int main(int argc, char **argv)
     zv::LoadQuoteSchedule(schedule, defaults);
 
     if (!csv) {
-        const int status = QuoteOne(input, schedule);
+        const int status = QuoteOne(input, schedule, printout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             std::fprintf(stderr, "zvquote: cannot write the output: %s\n", std::strerror(errno));
             return zv::QuoteIoError;
@@ -122,7 +129,7 @@ int main(int argc, char **argv)
         return status;
     }
     if (input.company.data() || input.shares.data() || input.price.data() || input.contracts.data()
-        || input.premium.data()) {
+        || input.premium.data() || printout.data()) {
         std::fprintf(stderr, "zvquote: --csv takes its trades from the input, not from options\n");
         return ExitBadInput;
     }

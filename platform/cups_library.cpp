@@ -26,8 +26,27 @@ const CupsLibrary *Cups()
         if (!Resolve(library, "cupsGetNamedDest", functions.GetNamedDest)
             || !Resolve(library, "cupsGetOption", functions.GetOption)
             || !Resolve(library, "cupsFreeDests", functions.FreeDests)
-            || !Resolve(library, "cupsLastError", functions.LastError))
+            || !Resolve(library, "cupsServer", functions.Server) || !Resolve(library, "ippPort", functions.Port)
+            || !Resolve(library, "cupsEncryption", functions.Encryption)
+            || !Resolve(library, "httpConnect2", functions.Connect)
+            || !Resolve(library, "httpSetTimeout", functions.SetTimeout)
+            || !Resolve(library, "httpError", functions.Error) || !Resolve(library, "httpClose", functions.Close)
+            || !Resolve(library, "ippNewRequest", functions.NewRequest)
+            || !Resolve(library, "cupsDoRequest", functions.DoRequest)
+            || !Resolve(library, "ippDelete", functions.Delete)
+            || !Resolve(library, "ippAddString", functions.AddString)
+            || !Resolve(library, "ippFindAttribute", functions.FindAttribute)
+            || !Resolve(library, "ippGetString", functions.GetString)
+            || !Resolve(library, "pwgMediaForPWG", functions.MediaForPwg)
+            || !Resolve(library, "cupsAddOption", functions.AddOption)
+            || !Resolve(library, "cupsFreeOptions", functions.FreeOptions)
+            || !Resolve(library, "cupsCreateJob", functions.CreateJob)
+            || !Resolve(library, "cupsStartDocument", functions.StartDocument)
+            || !Resolve(library, "cupsWriteRequestData", functions.WriteRequestData)
+            || !Resolve(library, "cupsFinishDocument", functions.FinishDocument)
+            || !Resolve(library, "cupsCancelJob2", functions.CancelJob))
             return nullptr;
+        Resolve(library, "_cupsConnect", functions.DefaultConnection);
         return &functions;
     }();
     return cups;

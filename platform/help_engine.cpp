@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 
 #include "platform/help_file.h"
@@ -46,6 +47,18 @@ HelpWindow *MakeWindow(QWidget *owner)
                      area.top() + (area.height() - window->height()) / 2);
     }
     return window;
+}
+
+// Asked for from a modal window, the help window belongs to it, so that the
+// modal window does not keep the user out of it; asked for from any other
+// window it stands on its own.
+void AttachTo(HelpWindow *window, QWidget *owner)
+{
+    const QWidget *top = owner ? owner->window() : nullptr;
+    QWindow *parent = top && top->isModal() ? top->windowHandle() : nullptr;
+    window->winId();
+    if (QWindow *handle = window->windowHandle(); handle && handle->transientParent() != parent)
+        handle->setTransientParent(parent);
 }
 
 void LoadInto(HelpWindow *window, const QString &helpFile)
@@ -139,6 +152,7 @@ void WinHelp(QWidget *owner, const QString &helpFile, int command, std::uint32_t
     case HelpIndex:
         if (!window)
             window = MakeWindow(owner);
+        AttachTo(window, owner);
         LoadInto(window, helpFile);
         window->show();
         window->raise();

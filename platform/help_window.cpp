@@ -1,6 +1,7 @@
 #include "platform/help_window.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -24,6 +25,9 @@ HelpWindow::HelpWindow()
     contents_->setObjectName(QStringLiteral("HelpContents"));
     back_ = new QPushButton(tr("&Back"), this);
     back_->setObjectName(QStringLiteral("HelpBack"));
+    // Enter on the focused button presses it, as Space does.
+    for (QPushButton *button : {contents_, back_})
+        button->setAutoDefault(true);
     browser_ = new QTextBrowser(this);
     browser_->setObjectName(QStringLiteral("HelpText"));
     // Links are followed here, between topics of the file; nothing is opened
@@ -40,12 +44,28 @@ HelpWindow::HelpWindow()
     layout->addLayout(buttons);
     layout->addWidget(browser_);
 
-    connect(contents_, &QPushButton::clicked, this, [this] {
-        if (const HelpTopic *index = file_.Index())
-            ShowTopic(ToQ(index->id));
-    });
+    connect(contents_, &QPushButton::clicked, this, &HelpWindow::ShowContents);
     connect(back_, &QPushButton::clicked, this, &HelpWindow::Back);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::FollowLink);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && event->key() == Qt::Key_F1) {
+        ShowContents();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::ShowContents()
+{
+    if (const HelpTopic *index = file_.Index())
+        ShowTopic(ToQ(index->id));
 }
 
 void HelpWindow::ShowIndex(const HelpFile &file)

@@ -1,7 +1,8 @@
 #pragma once
 // The help engine's window: a non-modal top-level window that shows one topic
 // of a help file at a time, with Contents and Back, or says why the file
-// cannot be shown. Links move between the file's own topics only.
+// cannot be shown. Links move between the file's own topics only. F1 shows
+// the index, Esc closes the window.
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -27,7 +28,11 @@ public:
     QString CurrentTopic() const { return current_; }
     void ShowTopic(const QString &id);
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
+    void ShowContents();
     void Display(const HelpTopic &topic);
     void FollowLink(const QUrl &url);
     void Back();

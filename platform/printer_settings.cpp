@@ -2,8 +2,9 @@
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <optional>
+
+#include "platform/print_server.h"
 
 namespace zv {
 
@@ -20,7 +21,7 @@ std::optional<QPageLayout> &KeptLayout()
 
 QString DefaultPrinterName()
 {
-    return QPrinterInfo::defaultPrinter().printerName();
+    return PrintServer().DefaultDestination();
 }
 
 void UseKeptSettings(QPrinter &printer, const QString &printerName)
@@ -33,6 +34,11 @@ void UseKeptSettings(QPrinter &printer, const QString &printerName)
 void KeepSettings(const QPrinter &printer)
 {
     KeptLayout() = printer.pageLayout();
+}
+
+std::optional<QPageLayout> KeptPageLayout()
+{
+    return KeptLayout();
 }
 
 void ForgetKeptSettings()

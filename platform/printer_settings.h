@@ -1,20 +1,25 @@
 #pragma once
-// The default printer (the print system's default destination) and the
-// settings chosen for it in Printer Setup, which every later print of the run
-// uses. Nothing is stored beyond the run.
+// The default printer (the print system's default destination) and the page
+// settings chosen for it in Printer Setup, which every later print of the
+// run uses. Nothing is stored beyond the run.
+#include <QPageLayout>
 #include <QString>
+#include <optional>
 
 class QPrinter;
 
 namespace zv {
 
-// The default destination's name, or empty when there is none.
+// The default destination's name, or empty when there is none (or the
+// print server cannot say within its time limit).
 QString DefaultPrinterName();
 // Points the printer at the named destination and applies the page
 // settings last chosen in Printer Setup, where that printer supports them.
 void UseKeptSettings(QPrinter &printer, const QString &printerName);
 // Remembers the printer's page settings for the rest of the run.
 void KeepSettings(const QPrinter &printer);
+// The page settings last chosen, if any.
+std::optional<QPageLayout> KeptPageLayout();
 // Forgets them again (a fresh run).
 void ForgetKeptSettings();
 

@@ -2,8 +2,8 @@
 
 #include <QPageSetupDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include "platform/cups_library.h"
+
+#include "platform/print_server.h"
 #include "platform/printer_settings.h"
 
 namespace zv {
@@ -18,12 +18,6 @@ struct Destination {
     std::string device, driver, port;
 };
 
-std::string Option(const CupsLibrary &cups, const cups_dest_t *dest, const char *name)
-{
-    const char *value = cups.GetOption(name, dest->num_options, dest->options);
-    return value ? std::string(value) : std::string();
-}
-
 // The three parts of a destination's entry:
 // - device: the destination's name as the print system and Qt know it (the
 //   queue name, with "/instance" for an instance);
@@ -35,27 +29,16 @@ std::string Option(const CupsLibrary &cups, const cups_dest_t *dest, const char 
 //   "file:/dev/null"), or, where the print system does not tell it, the
 //   queue's own address (printer-uri-supported). The port is the last part,
 //   so a comma in it does no harm.
-bool LookUp(const QString &name, Destination &out)
+bool LookUp(PrintServer &server, const QString &name, Destination &out)
 {
-    const CupsLibrary *cups = Cups();
-    if (name.isEmpty() || !cups)
+    PrintServer::Destination dest;
+    if (!server.LookUp(name, dest))
         return false;
-    const QByteArray full = name.toLocal8Bit();
-    const int slash = full.indexOf('/');
-    const QByteArray queue = slash < 0 ? full : full.left(slash);
-    const QByteArray instance = slash < 0 ? QByteArray() : full.mid(slash + 1);
-    cups_dest_t *dest = cups->GetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest)
-        return false;
-    out.device = full.toStdString();
-    out.driver = Option(*cups, dest, "printer-make-and-model");
+    out.device = name.toLocal8Bit().toStdString();
+    out.driver = dest.makeAndModel;
     if (const size_t comma = out.driver.find(','); comma != std::string::npos)
         out.driver.resize(comma);
-    out.port = Option(*cups, dest, "device-uri");
-    if (out.port.empty())
-        out.port = Option(*cups, dest, "printer-uri-supported");
-    cups->FreeDests(1, dest);
+    out.port = dest.deviceUri.empty() ? dest.printerUri : dest.deviceUri;
     return true;
 }
 
@@ -81,8 +64,9 @@ std::string GetProfileString(const std::string &section, const std::string &key,
     const QString s = QString::fromStdString(section), k = QString::fromStdString(key);
     if (s.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0
         && k.compare(QLatin1String("device"), Qt::CaseInsensitive) == 0) {
+        PrintServer server;
         Destination dest;
-        if (LookUp(DefaultPrinterName(), dest))
+        if (LookUp(server, server.DefaultDestination(), dest))
             value = dest.device + "," + dest.driver + "," + dest.port;
     }
     if (size <= 0)
@@ -108,14 +92,17 @@ int16_t DoPrinterSetup(QWidget *owner, const std::string &device, const std::str
                        const std::string &port)
 {
     const QString name = QString::fromStdString(device);
+    PrintServer server;
     Destination dest;
-    if (QPrinterInfo::printerInfo(name).isNull() || !LookUp(name, dest))
+    if (!LookUp(server, name, dest))
         return 0;
     // The driver named must be the destination's own, as a driver file must
     // exist for its dialog to be shown.
     if (driverFile != dest.driver + DriverExtension)
         return 0;
 
+    // Qt's print support asks the server about the printer for the dialog,
+    // with the time limit the server object puts on its requests.
     QPrinter printer(QPrinter::HighResolution);
     UseKeptSettings(printer, name);
     const SetupDialogStep &step = DialogStep() ? DialogStep() : SetupDialogStep(RealDialogStep);

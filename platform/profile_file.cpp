@@ -4,242 +4,34 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "platform/directory_lock.h"
+#include "platform/profile_edit.h"
+#include "platform/profile_reader.h"
+#include "platform/profile_syntax.h"
+
 namespace zv {
+
+using profile::SameName;
+using profile::Trim;
 
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-constexpr std::string_view LineEnd = "\r\n";
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-// One line of the file: [begin, end) is its text, next is where the
-// following line starts (after the CR LF, LF or CR that ends this one).
-struct Line {
-    size_t begin = 0;
-    size_t end = 0;
-    size_t next = 0;
-};
-
-// Walks the lines of a text. The next CR and the next LF are each found with
-// memchr and remembered, so even a file of one very long line is read in a
-// few passes.
-class LineReader {
-public:
-    LineReader(std::string_view text, size_t start)
-        : text_(text)
-        , pos_(start)
-        , nextCr_(Find('\r'))
-        , nextLf_(Find('\n'))
-    {
-    }
-
-    bool Next(Line &line)
-    {
-        if (pos_ >= text_.size())
-            return false;
-        if (nextCr_ < pos_)
-            nextCr_ = Find('\r');
-        if (nextLf_ < pos_)
-            nextLf_ = Find('\n');
-        const size_t end = std::min(nextCr_, nextLf_);
-        line.begin = pos_;
-        line.end = end;
-        if (end == text_.size())
-            line.next = end;
-        else if (text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n')
-            line.next = end + 2;
-        else
-            line.next = end + 1;
-        pos_ = line.next;
-        return true;
-    }
-
-private:
-    size_t Find(char c) const
-    {
-        const void *hit = std::memchr(text_.data() + pos_, c, text_.size() - pos_);
-        return hit ? static_cast<size_t>(static_cast<const char *>(hit) - text_.data()) : text_.size();
-    }
-
-    std::string_view text_;
-    size_t pos_;
-    size_t nextCr_;
-    size_t nextLf_;
-};
-
-enum class Kind { Other, Section, Key };
-
-struct Parsed {
-    Kind kind = Kind::Other;
-    std::string_view name;  // section or key name, trimmed
-    std::string_view value; // key value, trimmed, quotes still on
-};
-
-Parsed Classify(std::string_view line)
-{
-    Parsed parsed;
-    size_t first = 0;
-    while (first < line.size() && IsBlank(line[first]))
-        ++first;
-    line.remove_prefix(first);
-    if (line.empty() || line.front() == ';')
-        return parsed;
-    if (line.front() == '[') {
-        // The name runs to the last "]"; a "[" line without one is read as
-        // an ordinary line.
-        const void *close = memrchr(line.data(), ']', line.size());
-        if (close) {
-            const size_t at = static_cast<size_t>(static_cast<const char *>(close) - line.data());
-            parsed.kind = Kind::Section;
-            parsed.name = Trim(line.substr(1, at - 1));
-            return parsed;
-        }
-    }
-    const size_t equals = line.find('=');
-    if (equals == std::string_view::npos)
-        return parsed;
-    parsed.kind = Kind::Key;
-    parsed.name = Trim(line.substr(0, equals));
-    parsed.value = Trim(line.substr(equals + 1));
-    return parsed;
-}
-
-// Where a section and a key stand in the text.
-struct Location {
-    bool section = false;
-    Line anchor;          // the section's last key line, or its header line
-    bool key = false;
-    Line keyLine;
-    std::string_view keyName; // the key as spelled in the file
-    std::string_view value;
-};
-
-size_t ContentStart(std::string_view text)
-{
-    return text.substr(0, Bom.size()) == Bom ? Bom.size() : 0;
-}
-
-Location Locate(std::string_view text, std::string_view section, std::string_view key)
-{
-    Location where;
-    LineReader lines(text, ContentStart(text));
-    Line line;
-    while (lines.Next(line)) {
-        const Parsed parsed = Classify(text.substr(line.begin, line.end - line.begin));
-        if (!where.section) {
-            if (parsed.kind == Kind::Section && SameName(parsed.name, section)) {
-                where.section = true;
-                where.anchor = line;
-            }
-            continue;
-        }
-        if (parsed.kind == Kind::Section)
-            break; // only the first section of the name counts
-        if (parsed.kind == Kind::Key) {
-            where.anchor = line;
-            if (SameName(parsed.name, key)) {
-                where.key = true;
-                where.keyLine = line;
-                where.keyName = parsed.name;
-                where.value = parsed.value;
-                break;
-            }
-        }
-    }
-    return where;
-}
-
-std::string_view StripQuotes(std::string_view value)
-{
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        return value.substr(1, value.size() - 2);
-    return value;
-}
+// How much of the file a read holds at a time.
+constexpr size_t ReadChunk = 64 * 1024;
+// How long a save waits for another save into the same directory.
+constexpr std::chrono::milliseconds LockPatience{3000};
 
 std::string ErrorText(int error)
 {
     return std::strerror(error);
-}
-
-enum class ReadResult { Ok, Missing, Failed };
-
-// Reads a whole regular file. Anything else (a directory, a pipe, a device)
-// counts as no file, and a pipe is never waited on.
-ReadResult ReadWholeFile(const std::string &path, std::string &text, int *error = nullptr)
-{
-    text.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (error)
-            *error = errno;
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (error)
-            *error = EISDIR;
-        return ReadResult::Failed;
-    }
-    // One byte more than the file holds, so the read that finds its end needs
-    // no larger buffer.
-    text.resize(static_cast<size_t>(st.st_size) + 1);
-    size_t got = 0;
-    for (;;) {
-        if (got == text.size())
-            text.resize(std::max<size_t>(text.size() * 2, 4096));
-        const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            if (error)
-                *error = errno;
-            ::close(fd);
-            text.clear();
-            return ReadResult::Failed;
-        }
-        if (n == 0)
-            break;
-        got += static_cast<size_t>(n);
-    }
-    text.resize(got);
-    ::close(fd);
-    return ReadResult::Ok;
 }
 
 bool Fail(std::string *reason, std::string text)
@@ -247,6 +39,152 @@ bool Fail(std::string *reason, std::string text)
     if (reason)
         *reason = std::move(text);
     return false;
+}
+
+std::string LimitText()
+{
+    return std::to_string(ProfileFileLimit >> 20) + " MiB";
+}
+
+std::string TooLargeText(std::uint64_t size)
+{
+    return "The file is " + std::to_string(size) + " bytes long, too large for a settings file (at most "
+        + LimitText() + "); it is left as it is.";
+}
+
+// Reads as much as the buffer holds, or to the end of the file; -1 on error.
+ssize_t ReadFully(int fd, char *buffer, size_t size)
+{
+    size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+// Opens a file for reading if it is a regular file; anything else (a
+// directory, a pipe, a device) counts as no file, and a pipe is never
+// waited on. Returns the descriptor, or -1 with *error set.
+int OpenRegular(const std::string &path, struct stat &st, int *error, int flags = 0)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | flags);
+    if (fd < 0) {
+        *error = errno;
+        return -1;
+    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *error = EISDIR;
+        return -1;
+    }
+    return fd;
+}
+
+// Reads the wanted keys of a section, in chunks of fixed size.
+ProfileFileInfo ReadSection(std::string_view section, std::vector<SectionReader::Wanted> &wanted,
+                            size_t longestValue, const std::string &path)
+{
+    ProfileFileInfo info;
+    struct stat st {};
+    int error = 0;
+    const int fd = OpenRegular(path, st, &error);
+    if (fd < 0)
+        return info;
+    info.size = static_cast<std::uint64_t>(st.st_size);
+    if (info.size > ProfileFileLimit) {
+        ::close(fd);
+        info.state = ProfileFileState::TooLarge;
+        return info;
+    }
+    SectionReader reader(section, wanted, longestValue);
+    std::vector<char> buffer(ReadChunk);
+    std::uint64_t total = 0;
+    bool first = true;
+    bool more = true;
+    while (more) {
+        const ssize_t n = ReadFully(fd, buffer.data(), buffer.size());
+        if (n < 0) {
+            ::close(fd);
+            for (SectionReader::Wanted &key : wanted)
+                key = SectionReader::Wanted(key.key);
+            return info; // unreadable: as if missing
+        }
+        if (n == 0)
+            break;
+        total += static_cast<std::uint64_t>(n);
+        if (total > ProfileFileLimit) {
+            // Grown while being read.
+            ::close(fd);
+            for (SectionReader::Wanted &key : wanted)
+                key = SectionReader::Wanted(key.key);
+            info.state = ProfileFileState::TooLarge;
+            info.size = total;
+            return info;
+        }
+        std::string_view chunk(buffer.data(), static_cast<size_t>(n));
+        if (first && chunk.substr(0, Bom.size()) == Bom)
+            chunk.remove_prefix(Bom.size());
+        first = false;
+        more = reader.Feed(chunk.data(), chunk.size());
+    }
+    if (more)
+        reader.Finish();
+    ::close(fd);
+    info.state = ProfileFileState::Read;
+    return info;
+}
+
+enum class ReadResult { Ok, Failed, TooLarge };
+
+// Reads a whole regular file of at most ProfileFileLimit bytes (a save needs
+// all of it). *size is the file's size.
+ReadResult ReadWholeFile(const std::string &path, std::string &text, std::uint64_t *size, int *error)
+{
+    text.clear();
+    struct stat st {};
+    const int fd = OpenRegular(path, st, error, O_NOFOLLOW);
+    if (fd < 0)
+        return ReadResult::Failed;
+    *size = static_cast<std::uint64_t>(st.st_size);
+    if (*size > ProfileFileLimit) {
+        ::close(fd);
+        return ReadResult::TooLarge;
+    }
+    // One byte more than the file holds, so the read that finds its end needs
+    // no larger buffer; one byte more than the limit shows a file that grew
+    // past it.
+    const size_t most = static_cast<size_t>(ProfileFileLimit) + 1;
+    text.resize(static_cast<size_t>(*size) + 1);
+    size_t got = 0;
+    for (;;) {
+        const ssize_t n = ReadFully(fd, text.data() + got, text.size() - got);
+        if (n < 0) {
+            *error = errno;
+            ::close(fd);
+            text.clear();
+            return ReadResult::Failed;
+        }
+        got += static_cast<size_t>(n);
+        if (got < text.size() || text.size() == most)
+            break;
+        text.resize(std::min(most, text.size() * 2));
+    }
+    ::close(fd);
+    text.resize(got);
+    if (got > ProfileFileLimit) {
+        *size = got;
+        text.clear();
+        return ReadResult::TooLarge;
+    }
+    return ReadResult::Ok;
 }
 
 std::string DirectoryOf(const std::string &path)
@@ -305,19 +243,63 @@ bool WriteAll(int fd, std::string_view data)
     return true;
 }
 
+// A save's new file: "." + the file's name + "." + eight letters or digits.
+constexpr size_t TempLetters = 8;
+
 std::string TempName(const std::string &dir, const std::string &base)
 {
     static std::mt19937 random{std::random_device{}()};
     static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string name = dir + "/." + base + ".";
-    for (int i = 0; i < 8; ++i)
+    for (size_t i = 0; i < TempLetters; ++i)
         name += Letters[random() % (sizeof Letters - 1)];
     return name;
 }
 
+bool IsTempName(std::string_view name, std::string_view base)
+{
+    if (name.size() != base.size() + 2 + TempLetters || name[0] != '.' || name.substr(1, base.size()) != base
+        || name[base.size() + 1] != '.')
+        return false;
+    for (const char c : name.substr(base.size() + 2)) {
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Removes the new files of earlier saves of the file that never got renamed
+// (a save killed half-way): regular files of the user's own with the name a
+// save gives them. Called with the directory locked, so no save is using one.
+void RemoveLeftovers(int dirFd, const std::string &base)
+{
+    const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
+    if (listFd < 0)
+        return;
+    DIR *list = ::fdopendir(listFd);
+    if (!list) {
+        ::close(listFd);
+        return;
+    }
+    ::rewinddir(list);
+    std::vector<std::string> leftovers;
+    while (const dirent *entry = ::readdir(list)) {
+        if (IsTempName(entry->d_name, base))
+            leftovers.emplace_back(entry->d_name);
+    }
+    ::closedir(list);
+    for (const std::string &name : leftovers) {
+        struct stat st {};
+        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid())
+            ::unlinkat(dirFd, name.c_str(), 0);
+    }
+}
+
 // Puts the new text in place of the file: written to a new file beside it,
-// flushed, given the old file's permissions and renamed over it.
-bool ReplaceFile(const std::string &path, bool exists, const struct stat &old, std::string_view text,
+// flushed, given the old file's permissions and renamed over it; then the
+// directory (dirFd) is flushed. One pair of flushes a save.
+bool ReplaceFile(const std::string &path, int dirFd, bool exists, const struct stat &old, std::string_view text,
                  std::string *reason)
 {
     const std::string dir = DirectoryOf(path);
@@ -356,11 +338,7 @@ bool ReplaceFile(const std::string &path, bool exists, const struct stat &old, s
         return abandon(errno);
     if (::rename(temp.c_str(), path.c_str()) != 0)
         return abandon(errno);
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
+    ::fsync(dirFd);
     return true;
 }
 
@@ -383,34 +361,6 @@ bool CheckNames(std::string_view section, std::string_view key, std::string_view
     return true;
 }
 
-std::string EditedText(std::string_view text, std::string_view section, std::string_view key, std::string_view value)
-{
-    const Location where = Locate(text, section, key);
-    std::string edited;
-    edited.reserve(text.size() + section.size() + key.size() + value.size() + 8);
-    if (where.key) {
-        edited.append(text.substr(0, where.keyLine.begin));
-        edited.append(where.keyName).append("=").append(value);
-        edited.append(text.substr(where.keyLine.end));
-        return edited;
-    }
-    if (where.section) {
-        const Line &anchor = where.anchor;
-        edited.append(text.substr(0, anchor.next));
-        if (anchor.next == anchor.end)
-            edited.append(LineEnd); // the section's last line ends the file without a line end
-        edited.append(key).append("=").append(value).append(LineEnd);
-        edited.append(text.substr(anchor.next));
-        return edited;
-    }
-    edited.append(text);
-    if (text.size() > ContentStart(text) && text.back() != '\n' && text.back() != '\r')
-        edited.append(LineEnd);
-    edited.append("[").append(section).append("]").append(LineEnd);
-    edited.append(key).append("=").append(value).append(LineEnd);
-    return edited;
-}
-
 std::string EnvironmentPath(const char *name)
 {
     const char *value = std::getenv(name);
@@ -428,77 +378,175 @@ bool IsPrivateDirectory(const std::string &dir)
         && (st.st_mode & 077) == 0;
 }
 
+// The file a save edits: the settings file itself, or the file a link leads
+// to when that is a regular file of the user's own. A link to anything else
+// is refused: the save would otherwise replace another user's file, or turn
+// a device or a directory's name into a file of ours.
+bool SaveTarget(const std::string &fileName, std::string &path, bool &viaLink, std::string *reason)
+{
+    path = fileName;
+    viaLink = false;
+    struct stat st {};
+    if (::lstat(fileName.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return true;
+    char *real = ::realpath(fileName.c_str(), nullptr);
+    if (!real) {
+        const int error = errno;
+        std::string target(4096, '\0');
+        const ssize_t n = ::readlink(fileName.c_str(), target.data(), target.size());
+        target.resize(n > 0 ? static_cast<size_t>(n) : 0);
+        return Fail(reason, "It is a link to " + target + ", which leads nowhere (" + ErrorText(error)
+                                + "); nothing was written.");
+    }
+    path = real;
+    std::free(real);
+    viaLink = true;
+    if (::stat(path.c_str(), &st) != 0)
+        return Fail(reason, "It is a link to " + path + ", which cannot be reached: " + ErrorText(errno) + ".");
+    if (!S_ISREG(st.st_mode))
+        return Fail(reason, "It is a link to " + path + ", which is not a regular file; nothing was written to it.");
+    if (st.st_uid != ::geteuid())
+        return Fail(reason, "It is a link to " + path
+                                + ", a file that belongs to another user; nothing was written to it.");
+    return true;
+}
+
+// One save of several keys, with the edits' names and values already checked.
+bool Save(std::string_view section, const std::vector<ProfileEdit> &edits, const std::string &fileName,
+          std::string *reason)
+{
+    std::string path;
+    bool viaLink = false;
+    if (!SaveTarget(fileName, path, viaLink, reason))
+        return false;
+
+    const std::string dir = DirectoryOf(path);
+    if (!MakeDirectories(dir, reason))
+        return false;
+    struct stat dirStat {};
+    if (::stat(dir.c_str(), &dirStat) != 0)
+        return Fail(reason, dir + ": " + ErrorText(errno) + ".");
+
+    // From here to the rename, no other save reads or replaces the file.
+    DirectoryLock lock;
+    if (!lock.Acquire(dir, LockPatience, reason))
+        return false;
+    const std::string base = BaseNameOf(path);
+    RemoveLeftovers(lock.Descriptor(), base);
+
+    struct stat st {};
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (!exists && errno != ENOENT)
+        return Fail(reason, ErrorText(errno) + ".");
+    if (!exists && viaLink)
+        return Fail(reason, "The file the link leads to, " + path + ", went away while saving.");
+    std::string text;
+    if (exists) {
+        if (S_ISLNK(st.st_mode))
+            return Fail(reason, "The file became a link while saving; nothing was written.");
+        if (S_ISDIR(st.st_mode))
+            return Fail(reason, "It is a directory, not a file.");
+        if (!S_ISREG(st.st_mode))
+            return Fail(reason, "It is not a regular file.");
+        if (viaLink && st.st_uid != ::geteuid())
+            return Fail(reason, "It is a link to " + path
+                                    + ", a file that belongs to another user; nothing was written to it.");
+        if (!IsWritable(path, st, W_OK))
+            return Fail(reason, "The file is read-only.");
+        std::uint64_t size = 0;
+        int error = 0;
+        switch (ReadWholeFile(path, text, &size, &error)) {
+        case ReadResult::Ok:
+            break;
+        case ReadResult::TooLarge:
+            return Fail(reason, TooLargeText(size));
+        case ReadResult::Failed:
+            return Fail(reason, "It could not be read: " + ErrorText(error) + ".");
+        }
+    }
+    if (!IsWritable(dir, dirStat, W_OK | X_OK))
+        return Fail(reason, "The directory " + dir + " is read-only.");
+
+    const std::string edited = EditedProfileText(text, section, edits);
+    if (exists && edited == text)
+        return true;
+    if (edited.size() > ProfileFileLimit)
+        return Fail(reason, "The file would grow beyond " + LimitText()
+                                + ", too large for a settings file; it is left as it is.");
+    return ReplaceFile(path, lock.Descriptor(), exists, st, edited, reason);
+}
+
 } // namespace
 
 std::size_t GetPrivateProfileString(std::string_view section, std::string_view key, std::string_view defaultText,
                                     char *buffer, std::size_t size, const std::string &fileName)
 {
-    std::string text;
-    std::string_view result = defaultText;
-    if (!Trim(section).empty() && !Trim(key).empty() && ReadWholeFile(fileName, text) == ReadResult::Ok) {
-        const Location where = Locate(text, Trim(section), Trim(key));
-        if (where.key)
-            result = StripQuotes(where.value);
-    }
-    result = result.substr(0, result.find('\0'));
+    std::vector<ProfileValue> values{{std::string(key), std::string(defaultText), {}}};
+    GetPrivateProfileStrings(section, values, size, fileName);
     if (!buffer || size == 0)
         return 0;
-    const size_t n = std::min(result.size(), size - 1);
-    std::memcpy(buffer, result.data(), n);
-    buffer[n] = '\0';
-    return n;
+    const std::string &result = values.front().text;
+    std::memcpy(buffer, result.data(), result.size());
+    buffer[result.size()] = '\0';
+    return result.size();
+}
+
+ProfileFileInfo GetPrivateProfileStrings(std::string_view section, std::vector<ProfileValue> &values,
+                                         std::size_t size, const std::string &fileName)
+{
+    const size_t longest = size == 0 ? 0 : size - 1;
+    std::vector<SectionReader::Wanted> wanted;
+    std::vector<size_t> asked; // the value each wanted key fills
+    for (size_t i = 0; i < values.size(); ++i) {
+        const std::string_view key = Trim(values[i].key);
+        if (key.empty())
+            continue;
+        const auto same = std::find_if(wanted.begin(), wanted.end(),
+                                       [&](const SectionReader::Wanted &w) { return SameName(w.key, key); });
+        asked.push_back(same == wanted.end() ? wanted.size() : static_cast<size_t>(same - wanted.begin()));
+        if (same == wanted.end())
+            wanted.emplace_back(key);
+    }
+    ProfileFileInfo info;
+    section = Trim(section);
+    if (!section.empty() && !wanted.empty())
+        info = ReadSection(section, wanted, longest, fileName);
+    size_t next = 0;
+    for (ProfileValue &value : values) {
+        std::string_view text = value.defaultText;
+        if (!Trim(value.key).empty()) {
+            const SectionReader::Wanted &found = wanted[asked[next++]];
+            if (found.found)
+                text = found.value;
+        }
+        text = text.substr(0, text.find('\0'));
+        text = text.substr(0, longest);
+        value.text.assign(text.data(), text.size());
+    }
+    return info;
 }
 
 int WritePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                               const std::string &fileName, std::string *reason)
 {
-    if (!CheckNames(section, key, value, reason))
-        return 0;
-    section = Trim(section);
-    key = Trim(key);
+    return WritePrivateProfileStrings(section, {{std::string(key), std::string(value)}}, fileName, reason);
+}
+
+int WritePrivateProfileStrings(std::string_view section, const std::vector<ProfileEntry> &entries,
+                               const std::string &fileName, std::string *reason)
+{
+    std::vector<ProfileEdit> edits;
+    edits.reserve(entries.size());
+    for (const ProfileEntry &entry : entries) {
+        if (!CheckNames(section, entry.key, entry.value, reason))
+            return 0;
+        edits.push_back({Trim(entry.key), entry.value});
+    }
     if (fileName.empty())
         return Fail(reason, "No file name.");
-
-    // A link is followed, so the file it points to is the one edited.
-    std::string path = fileName;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        char *real = ::realpath(fileName.c_str(), nullptr);
-        if (!real)
-            return Fail(reason, "The link " + fileName + " leads nowhere: " + ErrorText(errno) + ".");
-        path = real;
-        std::free(real);
-    }
-
-    const std::string dir = DirectoryOf(path);
-    if (!MakeDirectories(dir, reason))
-        return 0;
-    struct stat dirStat {};
-    if (::stat(dir.c_str(), &dirStat) != 0)
-        return Fail(reason, dir + ": " + ErrorText(errno) + ".");
-
-    const bool exists = ::stat(path.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT)
-        return Fail(reason, ErrorText(errno) + ".");
-    std::string text;
-    if (exists) {
-        if (S_ISDIR(st.st_mode))
-            return Fail(reason, "It is a directory, not a file.");
-        if (!S_ISREG(st.st_mode))
-            return Fail(reason, "It is not a regular file.");
-        if (!IsWritable(path, st, W_OK))
-            return Fail(reason, "The file is read-only.");
-        int error = 0;
-        if (ReadWholeFile(path, text, &error) != ReadResult::Ok)
-            return Fail(reason, "It could not be read: " + ErrorText(error) + ".");
-    }
-    if (!IsWritable(dir, dirStat, W_OK | X_OK))
-        return Fail(reason, "The directory " + dir + " is read-only.");
-
-    const std::string edited = EditedText(text, section, key, value);
-    if (exists && edited == text)
+    if (edits.empty())
         return 1;
-    return ReplaceFile(path, exists, st, edited, reason) ? 1 : 0;
+    return Save(Trim(section), edits, fileName, reason) ? 1 : 0;
 }
 
 std::size_t GetWindowsDirectory(char *buffer, std::size_t size)

@@ -1,9 +1,11 @@
 // File > Print and File > Printer Setup.
 #include "shell/shell_commands.h"
 
+#include "platform/print_server.h"
 #include "platform/printer_setup.h"
 #include "printing/printer_entry.h"
-#include "printing/printout_form.h"
+#include "printing/printout_page.h"
+#include "shell/app_values.h"
 #include "shell/message_box.h"
 #include "shell/print_image.h"
 
@@ -12,11 +14,27 @@ namespace zv {
 namespace {
 
 // The Printer Setup command's system functions, for the given main window.
+// Every request to the print system waits a few seconds at most, and a
+// server that is not there or does not answer is said in place of whatever
+// the command would say: an entry it could not read is no missing printer,
+// and a dialog it could not set up no failed set-up.
 class PlatformPrinterSetup : public PrinterSetupSystem {
 public:
     explicit PlatformPrinterSetup(QWidget *mainWindow)
         : mainWindow_(mainWindow)
     {
+        ForgetPrintServerFault();
+    }
+
+    // True when the server answers; otherwise says what is wrong with it.
+    bool ServerAnswers()
+    {
+        PrintServer server;
+        server.DefaultDestination();
+        if (server.State() == PrintServerState::Answering)
+            return true;
+        ShowServerProblem();
+        return false;
     }
 
     std::string GetProfileString(const std::string &section, const std::string &key, const std::string &defaultText,
@@ -32,10 +50,21 @@ public:
     }
     void ShowMessage(const std::string &text) override
     {
-        MsgBox(QString::fromStdString(text), MsgIcon::Information, QStringLiteral("Printer Setup"));
+        if (LastPrintServerFault() != PrintServerState::Answering)
+            ShowServerProblem();
+        else
+            MsgBox(QString::fromStdString(text), MsgIcon::Information, Title());
     }
 
 private:
+    static QString Title() { return QStringLiteral("Printer Setup"); }
+    void ShowServerProblem()
+    {
+        QString problem = PrintServerProblem(LastPrintServerFault());
+        problem[0] = problem[0].toUpper();
+        MsgBox(problem + QLatin1Char('.') + LineBreak + PrintServerAdvice(), MsgIcon::Information, Title());
+    }
+
     QWidget *mainWindow_;
 };
 
@@ -43,15 +72,19 @@ private:
 
 void PrintCommand()
 {
-    FormRef<PrintOut> printOut;
-    PrintImage(printOut.Load());
-    printOut.Unload();
+    // The page is filled from the last calculation at this moment and
+    // forgotten once printed.
+    const PrintOutFields fields = LoadPrintOut(App().CurrentTrade);
+    PrintPage(QString::fromLatin1(PrintOutName), [&fields](QPainter &painter, double dpiX, double dpiY) {
+        PaintPrintOut(painter, fields, dpiX, dpiY);
+    });
 }
 
 void PrinterSetupCommand(QWidget *mainWindow)
 {
     PlatformPrinterSetup system(mainWindow);
-    RunPrinterSetup(system);
+    if (system.ServerAnswers())
+        RunPrinterSetup(system);
 }
 
 } // namespace zv

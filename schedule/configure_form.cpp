@@ -177,7 +177,7 @@ void Configure::OnLoad()
     CenterForm(this);
 
     IniPath = SettingsPath();
-    LoadSchedule(App().Schedule, IniPath);
+    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
     ShowSchedule();
 }
 
@@ -214,7 +214,7 @@ void Configure::CancelClick()
 {
     hide();
     IniPath = SettingsPath();
-    LoadSchedule(App().Schedule, IniPath);
+    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
     ShowSchedule();
 }
 
@@ -223,7 +223,7 @@ void Configure::RestoreButtonClick()
     IniPath = SettingsPath();
     const WriteOutcome outcome = SaveDefaultSchedule(IniPath);
     ReportWriteFailure(IniPath, outcome);
-    LoadSchedule(App().Schedule, IniPath);
+    ReportReadProblem(IniPath, LoadSchedule(App().Schedule, IniPath));
     ShowSchedule();
 }
 

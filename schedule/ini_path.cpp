@@ -1,8 +1,11 @@
 #include "schedule/ini_path.h"
 
 #include <QStringList>
+#include <cstdint>
+#include <set>
 
 #include "platform/beep.h"
+#include "platform/profile_file.h"
 #include "shell/message_box.h"
 
 namespace zv {
@@ -42,6 +45,29 @@ void ReportWriteFailure(const std::string &iniPath, const WriteOutcome &outcome)
     const QString text = QStringLiteral("The settings could not be saved in the file") + LineBreak
         + QString::fromStdString(iniPath) + LineBreak + LineBreak + QString::fromStdString(outcome.reason);
     MsgBox(text, MsgIcon::Exclamation);
+}
+
+namespace {
+
+QString TooLargeText(const std::string &iniPath, std::uint64_t size)
+{
+    return QStringLiteral("The settings file") + LineBreak + QString::fromStdString(iniPath) + LineBreak
+        + QStringLiteral("is %1 bytes long, too large to be a settings file (at most %2 MiB).")
+              .arg(size)
+              .arg(ProfileFileLimit >> 20)
+        + LineBreak + LineBreak
+        + QStringLiteral("The program does not read it: it uses the default schedule and an empty account card, "
+                         "and it saves nothing into that file.");
+}
+
+} // namespace
+
+void ReportReadProblem(const std::string &iniPath, const ReadOutcome &outcome)
+{
+    static std::set<std::string> told;
+    if (!outcome.tooLarge || !told.insert(iniPath).second)
+        return;
+    MsgBox(TooLargeText(iniPath, outcome.size), MsgIcon::Exclamation);
 }
 
 } // namespace zv

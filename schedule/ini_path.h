@@ -1,8 +1,9 @@
 #pragma once
 // The settings file's path as the windows compute it before each use, and
-// the one message that tells the user a save failed. When the program's
-// directory cannot be determined, the path is computed in the fallback
-// directory after a beep and the "System Error" message.
+// the messages that tell the user a save failed or that the file is too
+// large to be read. When the program's directory cannot be determined, the
+// path is computed in the fallback directory after a beep and the "System
+// Error" message.
 #include <QString>
 #include <string>
 
@@ -19,8 +20,12 @@ std::string WindowsDirectory();
 // WindowsDirectory() followed by "/ZV.INI": what a window sets IniPath to.
 std::string SettingsPath();
 
-// After a series of writes: if any failed, one message naming the file and
-// the reason. The caller goes on as if the writes had succeeded.
+// After a save: if it failed, one message naming the file and the reason.
+// The caller goes on as if the save had succeeded.
 void ReportWriteFailure(const std::string &iniPath, const WriteOutcome &outcome);
+
+// After a load: a file too large to be a settings file is told once in the
+// run (it is read as absent, and each save into it fails and says so).
+void ReportReadProblem(const std::string &iniPath, const ReadOutcome &outcome);
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #include "schedule/settings_file.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/profile_file.h"
 #include "schedule/number_text.h"
@@ -11,7 +12,8 @@ namespace zv {
 
 namespace {
 
-constexpr std::size_t BufferSize = 255;
+// The read buffer: the longest value that reads back whole and its NUL.
+constexpr std::size_t BufferSize = LongestIniValue + 1;
 
 // The text of a blank-filled buffer after a call that stored a NUL-ended
 // string in it: trailing blanks, then leading blanks, then the NUL removed.
@@ -56,6 +58,43 @@ std::string ReadIniString(std::string_view section, std::string_view key, std::s
     return FromBlankBuffer(std::move(buffer));
 }
 
+ReadOutcome ReadIniStrings(std::string_view section, std::vector<IniValue> &values, const std::string &fileName)
+{
+    std::vector<ProfileValue> asked;
+    asked.reserve(values.size());
+    for (const IniValue &value : values)
+        asked.push_back({value.key, value.defaultText, {}});
+    const ProfileFileInfo info = GetPrivateProfileStrings(section, asked, BufferSize, fileName);
+    for (size_t i = 0; i < values.size(); ++i) {
+        // As ReadIniString has it: the copied text in a blank-filled buffer.
+        std::string buffer(BufferSize, ' ');
+        asked[i].text.copy(buffer.data(), asked[i].text.size());
+        buffer[asked[i].text.size()] = '\0';
+        values[i].text = FromBlankBuffer(std::move(buffer));
+    }
+    ReadOutcome outcome;
+    if (info.state == ProfileFileState::TooLarge) {
+        outcome.tooLarge = true;
+        outcome.size = info.size;
+    }
+    return outcome;
+}
+
+WriteOutcome WriteIniStrings(std::string_view section, const std::vector<IniEntry> &entries,
+                             const std::string &fileName)
+{
+    std::vector<ProfileEntry> written;
+    written.reserve(entries.size());
+    for (const IniEntry &entry : entries)
+        written.push_back({entry.key, entry.value});
+    WriteOutcome outcome;
+    if (WritePrivateProfileStrings(section, written, fileName, &outcome.reason) == 0)
+        outcome.failures = static_cast<int>(entries.size());
+    else
+        outcome.reason.clear();
+    return outcome;
+}
+
 int WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                    const std::string &fileName, WriteOutcome *outcome)
 {
@@ -73,26 +112,34 @@ std::string ValueKey(int n)
     return "Value" + std::to_string(n);
 }
 
-void LoadSchedule(CommissionSchedule &schedule, const std::string &iniPath)
+ReadOutcome LoadSchedule(CommissionSchedule &schedule, const std::string &iniPath)
 {
+    std::vector<IniValue> values;
+    values.reserve(ScheduleSize);
     for (int n = 1; n <= ScheduleSize; ++n)
-        schedule.SetValue(n, Val(ReadIniString(SettingsSection, ValueKey(n), DefaultText(n), iniPath)));
+        values.push_back({ValueKey(n), std::string(DefaultText(n)), {}});
+    const ReadOutcome outcome = ReadIniStrings(SettingsSection, values, iniPath);
+    for (int n = 1; n <= ScheduleSize; ++n)
+        schedule.SetValue(n, Val(values[static_cast<size_t>(n - 1)].text));
+    return outcome;
 }
 
 WriteOutcome SaveSchedule(const CommissionSchedule &schedule, const std::string &iniPath)
 {
-    WriteOutcome outcome;
+    std::vector<IniEntry> entries;
+    entries.reserve(ScheduleSize);
     for (int n = 1; n <= ScheduleSize; ++n)
-        WriteIniString(SettingsSection, ValueKey(n), NumberText(schedule.Value(n)), iniPath, &outcome);
-    return outcome;
+        entries.push_back({ValueKey(n), NumberText(schedule.Value(n))});
+    return WriteIniStrings(SettingsSection, entries, iniPath);
 }
 
 WriteOutcome SaveDefaultSchedule(const std::string &iniPath)
 {
-    WriteOutcome outcome;
+    std::vector<IniEntry> entries;
+    entries.reserve(ScheduleSize);
     for (int n = 1; n <= ScheduleSize; ++n)
-        WriteIniString(SettingsSection, ValueKey(n), DefaultText(n), iniPath, &outcome);
-    return outcome;
+        entries.push_back({ValueKey(n), std::string(DefaultText(n))});
+    return WriteIniStrings(SettingsSection, entries, iniPath);
 }
 
 } // namespace zv

@@ -2,11 +2,15 @@
 // The settings file "ZV.INI" in the program's directory, one section
 // "Schedule": the 48 schedule values (Value1 .. Value48) and the account
 // card's keys. A window computes its IniPath before each use (the UI side,
-// schedule/ini_path.h, adds the failure message), then reads and writes keys
-// here. Writes never stop half-way: every key is attempted and the outcome
-// gathers whether any failed and why, for one report to the user.
+// schedule/ini_path.h, adds the failure message), then reads and saves keys
+// here. A load reads all its keys in one pass over the file; a save writes
+// all its keys as one replacement of the file, so it is whole or not at all,
+// and its outcome says why it failed, for one report to the user. A file too
+// large to be a settings file is read as absent and never saved into.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "schedule/schedule_values.h"
 
@@ -14,12 +18,34 @@ namespace zv {
 
 inline constexpr std::string_view SettingsSection = "Schedule";
 inline constexpr std::string_view SettingsFileName = "ZV.INI";
+// The longest value that reads back whole: a read keeps 254 characters.
+inline constexpr std::size_t LongestIniValue = 254;
 
-// What became of a series of writes to one file.
+// What became of a save (or of a series of them) to one file.
 struct WriteOutcome {
-    int failures = 0;
-    std::string reason; // why the first failed write failed
+    int failures = 0;   // keys not saved
+    std::string reason; // why the first failed save failed
     bool Failed() const { return failures > 0; }
+};
+
+// What a load found.
+struct ReadOutcome {
+    bool tooLarge = false;  // larger than a settings file can be: read as absent
+    std::uint64_t size = 0; // its size in bytes, when too large
+};
+
+// One key of a load: the key, its default text, and the text read
+// (ReadIniString's result for it).
+struct IniValue {
+    std::string key;
+    std::string defaultText;
+    std::string text;
+};
+
+// One key of a save.
+struct IniEntry {
+    std::string key;
+    std::string value;
 };
 
 struct WindowsDirectoryResult {
@@ -42,14 +68,22 @@ std::string ReadIniString(std::string_view section, std::string_view key, std::s
 int WriteIniString(std::string_view section, std::string_view key, std::string_view value,
                    const std::string &fileName, WriteOutcome *outcome = nullptr);
 
+// Reads several keys in one pass, each as ReadIniString reads it.
+ReadOutcome ReadIniStrings(std::string_view section, std::vector<IniValue> &values, const std::string &fileName);
+// Saves several keys as one replacement of the file: all of them, or on
+// failure none (every key counted as failed).
+WriteOutcome WriteIniStrings(std::string_view section, const std::vector<IniEntry> &entries,
+                             const std::string &fileName);
+
 // "Value" followed by n: the key of schedule value n.
 std::string ValueKey(int n);
 
 // Every value read from the file, a missing key taking its default text.
-void LoadSchedule(CommissionSchedule &schedule, const std::string &iniPath);
-// Every value written as NumberText.
+ReadOutcome LoadSchedule(CommissionSchedule &schedule, const std::string &iniPath);
+// Every value written as NumberText, in one save.
 WriteOutcome SaveSchedule(const CommissionSchedule &schedule, const std::string &iniPath);
-// Every value's default text written exactly as it stands (".014", "37.50").
+// Every value's default text written exactly as it stands (".014", "37.50"),
+// in one save.
 WriteOutcome SaveDefaultSchedule(const std::string &iniPath);
 
 } // namespace zv

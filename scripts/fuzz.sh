@@ -25,13 +25,25 @@ fi
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
+# The largest input and the memory ceiling of a target. The profile target
+# gets inputs longer than its reader's 64 KiB buffer (and fills files up to
+# the 16 MiB limit itself); reading stays in a fixed buffer, so its memory
+# stays far below the ceiling.
+limits_of() {
+  case "$1" in
+    profile) echo "-max_len=262144 -malloc_limit_mb=64 -rss_limit_mb=1024" ;;
+    *) echo "-rss_limit_mb=2048" ;;
+  esac
+}
+
 # Runs one target; its exit status is the fuzzer's.
 run_target() {
   name="$1"
   work="$build/corpus-work/$name"
   artifacts="$build/artifacts/$name"
   mkdir -p "$work" "$artifacts"
-  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  # shellcheck disable=SC2046 # the limits are separate words
+  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 $(limits_of "$name") \
     -artifact_prefix="$artifacts/" "$work" "tests/fuzz/corpus/$name" \
     >"$build/fuzz_$name.log" 2>&1
 }

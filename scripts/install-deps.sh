@@ -20,9 +20,10 @@ TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
   qt6-qpa-plugins locales
-  cups cups-client cups-bsd poppler-utils
+  cups cups-client cups-bsd poppler-utils zlib1g-dev
   xvfb xauth x11-utils libxcb1-dev desktop-file-utils librsvg2-bin
   appstream groff-base dpkg-dev file lintian
+  dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
   clang libclang-rt-14-dev
 "
 

@@ -1,17 +1,20 @@
 #pragma once
-// Result labels as a screen reader sees them: the label's caption is its
-// accessible name ("Stock Cost") and the figure it shows is its value
-// ("2,500.00"), so the reader announces "Stock Cost 2,500.00" and is told
-// when the figure changes.
+// Labels that show a figure (the results, the clock line, the order form's
+// amounts) as a screen reader sees them: the label is named after what it
+// shows ("Stock Cost"), the caption label beside it labels it, and the figure
+// is its text, read through the accessibility bus's Text interface
+// ("2,500.00"). A new figure is announced as a text change.
 #include <QString>
 
 class QLabel;
 
 namespace zv {
 
-// Names the label and exposes its text as its accessible value.
-void SetAccessibleCaption(QLabel *label, const QString &name);
-// Tells assistive technology that the label's figure has changed.
-void NotifyAccessibleValue(QLabel *label);
+// Names the label and exposes what it shows as its accessible text; the
+// caption, when given, is the label's labelled-by relation.
+void SetAccessibleCaption(QLabel *label, const QString &name, QLabel *caption = nullptr);
+// Shows the text in the label and, when it differs from the text shown,
+// tells assistive technology which text went and which came.
+void SetAccessibleText(QLabel *label, const QString &text);
 
 } // namespace zv

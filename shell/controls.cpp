@@ -132,7 +132,8 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
-    button->setAutoDefault(false);
+    // Enter on the focused button presses it, as Space does.
+    button->setAutoDefault(true);
     button->setFocusPolicy(Qt::StrongFocus);
     PlaceControl(button, rect);
     return button;

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QString>
 
+#include "shell/control_style.h"
 #include "shell/look.h"
 #include "shell/picture_box.h"
 #include "shell/twips.h"
@@ -18,21 +19,6 @@ class QWidget;
 namespace zv {
 
 class TextBox;
-
-struct LabelStyle {
-    QFont font = DefaultFont();
-    QColor text = Colour::Black;
-    QColor back = Colour::LightYellow;
-    Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
-    bool border = false;
-};
-
-struct BoxStyle {
-    QFont font = DefaultFont();
-    QColor text = Colour::Black;
-    QColor back = Colour::White;
-    bool border = true;
-};
 
 // The control's designed rectangle, relative to its parent.
 TwipsRect DesignedRect(const QWidget *control);

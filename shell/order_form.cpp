@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "shell/accessible_label.h"
 #include "shell/app_values.h"
 #include "shell/controls.h"
 #include "shell/order_layout.h"
@@ -88,7 +89,10 @@ void OrderForm::BuildControls()
     amount.align = Qt::AlignRight | Qt::AlignVCenter;
     QLabel **amounts[] = {&Osub1, &OSub2, &OTotal};
     for (size_t i = 0; i < 3; ++i) {
-        *amounts[i] = MakeLabel(client, OrderAmounts[i].orderName, QString(), OrderAmounts[i].rect, amount);
+        const OrderAmountRow &row = OrderAmounts[i];
+        *amounts[i] = MakeLabel(client, row.orderName, QString(), row.rect, amount);
+        SetAccessibleCaption(*amounts[i], QString::fromLatin1(row.accessibleName),
+                             client->findChild<QLabel *>(QLatin1String(row.captionLabel), Qt::FindDirectChildrenOnly));
         FitAmountLabel(*amounts[i]);
     }
 
@@ -143,8 +147,8 @@ void OrderForm::ConnectHandlers()
 void OrderForm::ShowAmounts(QLabel *label, OrderAmount amount)
 {
     const OrderRecord &order = App().Order;
-    label->setText(ToQ(AmountText(amount)));
-    OTotal->setText(ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
+    SetAccessibleText(label, ToQ(AmountText(amount)));
+    SetAccessibleText(OTotal, ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
 }
 
 void OrderForm::OnLoad()

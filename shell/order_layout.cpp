@@ -42,9 +42,9 @@ const OrderFieldRow OrderFields[OrderFieldCount] = {
 };
 
 const OrderAmountRow OrderAmounts[3] = {
-    {"Osub1", "Rsub1", {5880, 2760, 855, 255}},
-    {"OSub2", "RSub2", {5880, 3120, 855, 255}},
-    {"OTotal", "RTotal", {5880, 3480, 855, 255}},
+    {"Osub1", "Rsub1", {5880, 2760, 855, 255}, "Amount for single copies", "Label10"},
+    {"OSub2", "RSub2", {5880, 3120, 855, 255}, "Amount for site licences", "Label12"},
+    {"OTotal", "RTotal", {5880, 3480, 855, 255}, "Total", "Label13"},
 };
 
 void FitAmountLabel(QLabel *label)

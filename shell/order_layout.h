@@ -24,6 +24,8 @@ struct OrderAmountRow {
     const char *orderName;
     const char *pageName;
     TwipsRect rect;
+    const char *accessibleName;
+    const char *captionLabel; // the label beside it ("@ $10.00 ea. =")
 };
 
 inline constexpr int OrderLabelCount = 13;

@@ -1,8 +1,8 @@
 #pragma once
 // Draws a window's client area as a page: every control from its designed
-// twips rectangle, at the resolution of the device painted on, with real text
-// and lossless pictures. Frames, labels, text boxes and pictures are what
-// printed windows hold; buttons are not drawn.
+// twips rectangle, at the resolution of the device painted on, with the
+// page canvas. Frames, labels, text boxes and pictures are what printed
+// windows hold; buttons are not drawn.
 class QPainter;
 class QWidget;
 

@@ -1,9 +1,8 @@
 #include "shell/print_image.h"
 
-#include <QPainter>
-#include <QPrinter>
+#include <QBuffer>
 
-#include "platform/print_job_status.h"
+#include "platform/print_server.h"
 #include "platform/printer_settings.h"
 #include "shell/message_box.h"
 #include "shell/page_painter.h"
@@ -18,37 +17,59 @@ void Tell(const QString &first, const QString &second)
     MsgBox(first + LineBreak + second, MsgIcon::Exclamation);
 }
 
+// Says what is wrong with the print server, if anything is; true then.
+bool ToldServerProblem(const PrintServer &server)
+{
+    const QString problem = PrintServerProblem(server.State());
+    if (problem.isEmpty())
+        return false;
+    Tell(QStringLiteral("Nothing was printed: %1.").arg(problem), PrintServerAdvice());
+    return true;
+}
+
 } // namespace
 
-bool PrintImage(const Form *form)
+bool PrintPage(const QString &documentName, const PagePaint &paint)
 {
-    if (!form || form->IsUnloaded())
+    // One connection for the whole print, each request on it with its time
+    // limit; a server that is not there or does not answer is named.
+    PrintServer server;
+    const QString printerName = server.DefaultDestination();
+    if (ToldServerProblem(server))
         return false;
-    const QString printerName = DefaultPrinterName();
     if (printerName.isEmpty()) {
         Tell(QStringLiteral("Nothing was printed: there is no default printer."),
              QStringLiteral("Please set up a default printer and try again."));
         return false;
     }
 
-    QPrinter printer(QPrinter::HighResolution);
-    UseKeptSettings(printer, printerName);
-    printer.setDocName(form->windowTitle());
-    printer.setCopyCount(1);
-
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        PaintClient(painter, form->Client(), printer.logicalDpiX(), printer.logicalDpiY());
-        printed = painter.end();
-    }
-    // The engine does not report a job the print system refused; ask it.
-    if (!printed || printer.printerState() == QPrinter::Error || !LastPrintJobAccepted()) {
-        Tell(QStringLiteral("Nothing was printed: the printer \"%1\" did not take the page.").arg(printerName),
-             QStringLiteral("Please check the printer and try again."));
+    // The page as chosen in Printer Setup, else on the printer's own paper.
+    QPageLayout layout;
+    if (const std::optional<QPageLayout> kept = KeptPageLayout())
+        layout = *kept;
+    else
+        layout = StandardPageLayout(server.DefaultPaper(printerName).value_or(LocalePaper()));
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    const bool drawn = WritePagePdf(buffer, layout, documentName, AppTitle, paint);
+    buffer.close();
+    if (drawn && server.Print(printerName, documentName, document))
+        return true;
+    if (ToldServerProblem(server))
         return false;
-    }
-    return true;
+    Tell(QStringLiteral("Nothing was printed: the printer \"%1\" did not take the page.").arg(printerName),
+         QStringLiteral("Please check the printer and try again."));
+    return false;
+}
+
+bool PrintImage(const Form *form)
+{
+    if (!form || form->IsUnloaded())
+        return false;
+    const QWidget *client = form->Client();
+    return PrintPage(form->windowTitle(),
+                     [client](QPainter &painter, double dpiX, double dpiY) { PaintClient(painter, client, dpiX, dpiY); });
 }
 
 } // namespace zv

@@ -22,8 +22,9 @@ void ShowAccount();
 void ShowAbout();
 void ShowOrderForm();
 
-// Help > Index, and closing the help window at shut-down.
-void ShowHelpIndex(QWidget *mainWindow);
+// Help > Index (and F1 in any window, whose window is the owner), and
+// closing the help window at shut-down.
+void ShowHelpIndex(QWidget *owner);
 void CloseHelp(QWidget *mainWindow);
 // Where the help engine finds the help file that Help > Index shows, or empty.
 QString HelpFileLocation();

@@ -19,9 +19,9 @@ void ShowAbout()
     credit.Unload();
 }
 
-void ShowHelpIndex(QWidget *mainWindow)
+void ShowHelpIndex(QWidget *owner)
 {
-    WinHelp(mainWindow, HelpFileName, HelpIndex, 0);
+    WinHelp(owner, HelpFileName, HelpIndex, 0);
 }
 
 void CloseHelp(QWidget *mainWindow)

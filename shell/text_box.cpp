@@ -77,7 +77,27 @@ void TextBox::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    if (!Holds(text)) {
+        SystemBeep();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+bool TextBox::Holds(const QString &typed) const
+{
+    if (capacity_ < 0)
+        return true;
+    // The text as the key leaves it: the selection, or nothing at the
+    // cursor, replaced by what was typed. Backspace only ever shortens it.
+    if (typed == QStringLiteral("\b"))
+        return true;
+    QString after = text();
+    if (hasSelectedText())
+        after.replace(selectionStart(), selectedText().size(), typed);
+    else
+        after.insert(cursorPosition(), typed);
+    return after.toUtf8().size() <= capacity_;
 }
 
 void TextBox::focusInEvent(QFocusEvent *event)

@@ -10,8 +10,10 @@
 #include <algorithm>
 
 #include "platform/window_metrics.h"
+#include "shell/accessible_window.h"
 #include "shell/look.h"
 #include "shell/message_box.h"
+#include "shell/shell_commands.h"
 
 namespace zv {
 
@@ -24,6 +26,7 @@ Form::Form(QWidget *parent)
     // the desktop's; the menu bar, beside the client area, follows the desktop.
     client_->setPalette(WindowPalette());
     client_->setAutoFillBackground(true);
+    UseAccessibleWindows();
 }
 
 QMenuBar *Form::MenuBar()
@@ -83,6 +86,12 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    // F1 shows the help index from every window of the program; no control
+    // of a window takes F1 itself, so it arrives here.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        ShowHelpIndex(this);
+        return;
+    }
     QAbstractButton *cancel = CancelButton();
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel && cancel->isEnabled()) {
         cancel->click();

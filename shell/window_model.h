@@ -53,7 +53,8 @@ signals:
 protected:
     void hideEvent(QHideEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    // Esc clicks the cancel button, wherever the focus is in the window.
+    // Esc clicks the cancel button, wherever the focus is in the window; F1
+    // shows the help index.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

@@ -284,6 +284,58 @@ TEST_F(ZVAccTest, EachBoxRefusesWhatItsFilterDoesNotTake)
     }
 }
 
+// What a box takes is what the settings file gives back whole: 254
+// characters. A key past that beeps like any refused key; text typed over a
+// selection is measured as it will stand.
+TEST_F(ZVAccTest, EachBoxTakesNoMoreThanTheSettingsFileGivesBack)
+{
+    ZVAcc *form = Open();
+    const std::vector<std::pair<TextBox *, QChar>> boxes = {
+        {form->CusName, QLatin1Char('n')}, {form->AccNum, QLatin1Char('7')}, {form->ZVPhone, QLatin1Char('5')}};
+    const int longest = 254;
+    for (const auto &[box, c] : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        test::ClickInto(box);
+        int before = BeepCount();
+        test::Type(box, QString(300, c));
+        EXPECT_EQ(box->text(), QString(longest, c));
+        EXPECT_EQ(BeepCount() - before, 300 - longest);
+
+        before = BeepCount();
+        test::Key(box, Qt::Key_Backspace);
+        test::Type(box, QString(2, c));
+        EXPECT_EQ(box->text(), QString(longest, c));
+        EXPECT_EQ(BeepCount() - before, 1);
+
+        // Three characters over three selected ones fit; four do not.
+        test::Key(box, Qt::Key_Left, Qt::ShiftModifier);
+        test::Key(box, Qt::Key_Left, Qt::ShiftModifier);
+        test::Key(box, Qt::Key_Left, Qt::ShiftModifier);
+        before = BeepCount();
+        test::Type(box, QString(1, c));
+        EXPECT_EQ(box->text(), QString(longest - 2, c));
+        EXPECT_EQ(BeepCount() - before, 0);
+    }
+    for (const auto &[box, c] : boxes) {
+        test::ClickInto(box);
+        test::Type(box, QString(2, c));
+        EXPECT_EQ(box->text(), QString(longest, c));
+    }
+    PressDone(form);
+    EXPECT_EQ(StoredValue("CusName"), QByteArray(longest, 'n'));
+    EXPECT_EQ(StoredValue("AccNum"), QByteArray(longest, '7'));
+    EXPECT_EQ(StoredValue("ZVPhone"), QByteArray(longest, '5'));
+
+    // Read back whole the next time, and saved again unchanged.
+    const QByteArray saved = SettingsText();
+    form = Open();
+    EXPECT_EQ(form->CusName->text(), QString(longest, QLatin1Char('n')));
+    EXPECT_EQ(form->AccNum->text(), QString(longest, QLatin1Char('7')));
+    EXPECT_EQ(form->ZVPhone->text(), QString(longest, QLatin1Char('5')));
+    PressDone(form);
+    EXPECT_EQ(SettingsText(), saved);
+}
+
 TEST_F(ZVAccTest, EnterMovesAlongTheChainWithABeep)
 {
     ZVAcc *form = Open();

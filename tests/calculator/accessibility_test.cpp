@@ -1,8 +1,8 @@
-// What a screen reader and a keyboard user get from the main window: every
-// box and result label named after its caption, the figures as values, and
-// the menus reachable with F10 and Alt.
+// What a keyboard user and a screen reader get inside the process: the menus
+// reachable with F10 and Alt, and every box of every window told apart by
+// its name. What the screen reader reads over the accessibility bus (names,
+// figures, the clock, their changes) is screen_reader_test.py's.
 #include <QAccessible>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -11,7 +11,11 @@
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "schedule/configure_form.h"
+#include "platform/help_engine.h"
+#include "platform/help_window.h"
+#include "shell/credit_form.h"
 #include "shell/order_form.h"
+#include "shell/shell_commands.h"
 #include "shell/text_box.h"
 #include "tests/support/main_window_test.h"
 
@@ -20,7 +24,6 @@ namespace {
 
 using test::ClickInto;
 using test::Key;
-using test::Type;
 
 class AccessibilityTest : public test::MainWindowTest {
 protected:
@@ -30,51 +33,6 @@ protected:
         return iface ? iface->text(what) : QStringLiteral("<no interface>");
     }
 };
-
-TEST_F(AccessibilityTest, BoxesAndResultsAreNamedAndCarryTheirFigures)
-{
-    Enter(form_->NumShareText, "400");
-    Enter(form_->StkPriceText, "25.8");
-    Enter(form_->NumOptText, "10");
-    Enter(form_->PremText, "2.8");
-
-    const struct {
-        QWidget *widget;
-        const char *name;
-        const char *value; // blanks around it aside; nullptr: the label's own text, not empty
-    } rows[] = {
-        {form_->CompNameText, "Company", ""},
-        {form_->NumShareText, "# Shares", "400"},
-        {form_->StkPriceText, "Price", "25 1/2"},
-        {form_->NumOptText, "# Option Contracts", "10"},
-        {form_->PremText, "Premium", "2 1/2"},
-        {form_->StkCostCap, "Stock Cost", "10,200.00"},
-        {form_->StkComCap, "Stock Commission", nullptr},
-        {form_->StkInvCap, "Stock Investment", nullptr},
-        {form_->StkRetCap, "Stock Return", nullptr},
-        {form_->OptPremCap, "Option Premiums", "2,500.00"},
-        {form_->OptComCap, "Option Commission", nullptr},
-        {form_->OptInvCap, "Option Investment", nullptr},
-        {form_->OptRetCap, "Option Return", nullptr},
-    };
-    for (const auto &row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(Spoken(row.widget, QAccessible::Name), QString::fromLatin1(row.name));
-        const QString value = Spoken(row.widget, QAccessible::Value);
-        if (row.value) {
-            EXPECT_EQ(value.trimmed(), QString::fromLatin1(row.value));
-        } else {
-            auto *label = qobject_cast<QLabel *>(row.widget);
-            ASSERT_NE(label, nullptr);
-            EXPECT_FALSE(value.isEmpty());
-            EXPECT_EQ(value, label->text());
-        }
-    }
-    // The caption labels themselves still read as their captions.
-    auto *caption = form_->findChild<QLabel *>(QStringLiteral("Label6"));
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(Spoken(caption, QAccessible::Name), "Stock Cost");
-}
 
 TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
 {
@@ -132,6 +90,28 @@ TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
         names.removeDuplicates();
         EXPECT_EQ(names.size(), boxes.size()) << names.join(" | ").toStdString();
     }
+}
+
+// Each window is a window to a screen reader (a frame on the bus, as the bus
+// test sees for two of them), named by its caption, not an anonymous panel.
+TEST_F(AccessibilityTest, EveryWindowIsAWindowNamedByItsCaption)
+{
+    auto *configure = new Configure();
+    auto *account = new ZVAcc();
+    auto *order = new OrderForm();
+    auto *about = new Credit();
+    ShowHelpIndex(form_);
+    HelpWindow *help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    for (QWidget *window : std::initializer_list<QWidget *>{form_, configure, account, order, about, help}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Window);
+        EXPECT_EQ(iface->text(QAccessible::Name), window->windowTitle());
+        EXPECT_FALSE(window->windowTitle().isEmpty());
+    }
+    CloseHelp(form_);
 }
 
 } // namespace

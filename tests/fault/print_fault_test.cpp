@@ -1,21 +1,32 @@
 // The print server failing File > Print: stopped before it, refusing the
 // job, or hanging and then dying while the print runs. The user is told that nothing was printed, the
-// program does not hang, and it goes on taking trades.
+// program does not hang, and it goes on taking trades. A server that stops
+// answering, or is not running, is named as such by every command that
+// uses the print system, within the print system's time limit.
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "calculator/main_form.h"
+#include "platform/print_server.h"
+#include "platform/printer_setup.h"
 #include "shell/app_values.h"
+#include "shell/message_box.h"
+#include "shell/order_form.h"
 #include "shell/text_box.h"
+#include "tests/fault/stalling_proxy.h"
 #include "tests/support/gui_test.h"
+
+#include <cups/cups.h>
 
 namespace zv {
 namespace {
@@ -124,6 +135,126 @@ TEST_F(PrintFault, ServerHangsThenDiesDuringThePrint)
     form->PrintFrm->trigger();
     killer.join();
     ExpectToldAndGoingOn(form);
+}
+
+// Each command that asks the print system something, against a server that
+// takes requests but never answers (stopped) and one that is not running:
+// one message naming the server's fault, within the time limit of the one
+// request that finds it, never "no default printer"; no set-up dialog; and
+// once the server is back, the command works again.
+TEST_F(PrintFault, AServerThatDoesNotAnswerOrIsGoneIsNamed)
+{
+    MainForm *form = OpenWithTrade();
+    int dialogs = 0;
+    SetSetupDialogStep([&](QWidget *, QPrinter &, const QString &, const QString &, const QString &) {
+        ++dialogs;
+        return false;
+    });
+    struct Command {
+        const char *name;
+        std::function<void()> run;
+        QString title;
+    };
+    FormRef<OrderForm> order;
+    const Command commands[] = {
+        {"File > Print", [&] { form->PrintFrm->trigger(); }, AppTitle},
+        {"the order form's PRINT",
+         [&] {
+             OrderForm *orderForm = order.Load();
+             test::ShowAndActivate(orderForm);
+             QTest::mouseClick(orderForm->OrdPrint, Qt::LeftButton);
+             order.Unload();
+         },
+         AppTitle},
+        {"File > Printer Setup", [&] { form->PSetupMNU->trigger(); }, QStringLiteral("Printer Setup")},
+    };
+    const pid_t server = ServerPid();
+    ASSERT_GT(server, 0);
+    struct Fault {
+        const char *name;
+        std::function<void()> begin, end;
+        QString said;
+    };
+    const Fault faults[] = {
+        {"stopped", [&] { ASSERT_EQ(::kill(server, SIGSTOP), 0); }, [&] { ASSERT_EQ(::kill(server, SIGCONT), 0); },
+         QStringLiteral("the print server did not answer within %1 seconds").arg(PrintServerLimitMs / 1000)},
+        {"not running", [&] { ASSERT_EQ(Server("stop"), 0); }, [&] { ASSERT_EQ(Server("start"), 0); },
+         QStringLiteral("the print server cannot be reached")},
+    };
+    // The one request that finds the fault: the library's own second of
+    // waiting, the limit, and a few seconds to spare.
+    const auto limit = std::chrono::milliseconds(1000 + PrintServerLimitMs + 3000);
+    for (const Fault &fault : faults) {
+        for (const Command &command : commands) {
+            SCOPED_TRACE(std::string(fault.name) + ", " + command.name);
+            fault.begin();
+            const auto start = std::chrono::steady_clock::now();
+            command.run();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, limit);
+            const std::vector<test::SeenBox> seen = boxes_->Take();
+            fault.end();
+            ASSERT_EQ(seen.size(), 1u);
+            EXPECT_EQ(seen[0].title, command.title);
+            EXPECT_TRUE(seen[0].text.contains(fault.said, Qt::CaseInsensitive)) << seen[0].text.toStdString();
+            EXPECT_FALSE(seen[0].text.contains(QStringLiteral("default printer"))) << seen[0].text.toStdString();
+            // The server answers again: the command does its work, silently.
+            command.run();
+            EXPECT_TRUE(boxes_->Take().empty());
+        }
+    }
+    EXPECT_EQ(dialogs, static_cast<int>(std::size(faults)));
+    SetSetupDialogStep({});
+
+    test::ShowAndActivate(form);
+    test::ClickInto(form->NumShareText);
+    test::Type(form->NumShareText, QStringLiteral("200"));
+    test::Key(form->NumShareText, Qt::Key_Return);
+    EXPECT_EQ(form->StkCostCap->text(), QStringLiteral("5,100.00"));
+}
+
+// The server stops answering in the middle of File > Print: after the
+// question the command starts with, or at any later request of the print
+// (through a go-between that passes the first requests on and then
+// nothing). Every request waits at most its limit, the command names the
+// server, and once the server answers again printing works.
+TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
+{
+    MainForm *form = OpenWithTrade();
+    const QString dir = qEnvironmentVariable("ZV_PRINT_DIR");
+    test::StallingProxy proxy((dir + QStringLiteral("/proxy.sock")).toStdString(),
+                              (dir + QStringLiteral("/cups.sock")).toStdString());
+    ASSERT_TRUE(proxy.Listening());
+    // This thread's requests go to the go-between from now on.
+    const std::string server = cupsServer();
+    cupsSetServer(proxy.Path().c_str());
+
+    // Passing everything: the print works, and shows how many requests it makes.
+    proxy.StallAfter(-1);
+    form->PrintFrm->trigger();
+    ASSERT_TRUE(boxes_->Take().empty());
+    const int requests = proxy.Requests();
+    ASSERT_GE(requests, 3);
+
+    // The first stalled request waits the library's second and the limit;
+    // each later one of the command only the library's second.
+    const auto limit = std::chrono::milliseconds(1000 + PrintServerLimitMs + 1100 * requests + 3000);
+    for (int passed = 1; passed < requests; ++passed) {
+        SCOPED_TRACE("stalled after " + std::to_string(passed) + " of " + std::to_string(requests) + " requests");
+        proxy.StallAfter(passed);
+        const auto start = std::chrono::steady_clock::now();
+        form->PrintFrm->trigger();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, limit);
+        const std::vector<test::SeenBox> seen = boxes_->Take();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].text.startsWith(
+            QStringLiteral("Nothing was printed: the print server did not answer within %1 seconds.")
+                .arg(PrintServerLimitMs / 1000)))
+            << seen[0].text.toStdString();
+    }
+    proxy.StallAfter(-1);
+    form->PrintFrm->trigger();
+    EXPECT_TRUE(boxes_->Take().empty());
+    cupsSetServer(server.c_str());
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The settings file out of reach while the program runs: the file or its
 // directory read-only, the file's name taken by a directory, the directory's
-// name taken by a file or by a link that leads nowhere. The account card
-// opens empty or as stored without a word, DONE tells the user once which
-// file could not be saved and why and still closes the card, nothing on disk
-// changes, and the main window goes on calculating.
+// name taken by a file or by a link that leads nowhere, the file a link to a
+// directory or to another user's file. The account card opens empty or as
+// stored without a word, DONE tells the user once which file could not be
+// saved and why and still closes the card, nothing on disk changes, and the
+// main window goes on calculating. A file too large to be a settings file is
+// told once at start-up and read as absent, by zvquote too, and never saved
+// into.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,8 +14,11 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QProcess>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
@@ -31,6 +37,7 @@ struct Fault {
     // Makes the fault under the configuration directory; returns what the
     // card should show as the customer's name.
     QString (*make)(const QString &config);
+    bool needsRoot; // making another user's file takes the superuser
 };
 
 void PrintTo(const Fault &fault, std::ostream *os)
@@ -55,30 +62,54 @@ const Fault Faults[] = {
          WriteFile(config + "/zvcalc/ZV.INI", Stored);
          QFile::setPermissions(config + "/zvcalc/ZV.INI", QFileDevice::ReadOwner | QFileDevice::ReadGroup);
          return QStringLiteral("Ann Lee");
-     }},
+     },
+     false},
     {"ReadOnlyDirectory",
      [](const QString &config) {
          QDir().mkpath(config + "/zvcalc");
          WriteFile(config + "/zvcalc/ZV.INI", Stored);
          QFile::setPermissions(config + "/zvcalc", ReadOnly);
          return QStringLiteral("Ann Lee");
-     }},
+     },
+     false},
     {"FileNameTakenByADirectory",
      [](const QString &config) {
          QDir().mkpath(config + "/zvcalc/ZV.INI");
          WriteFile(config + "/zvcalc/ZV.INI/inside", Stored);
          return QString();
-     }},
+     },
+     false},
     {"DirectoryNameTakenByAFile",
      [](const QString &config) {
          WriteFile(config + "/zvcalc", Stored);
          return QString();
-     }},
+     },
+     false},
     {"DirectoryIsALinkToNowhere",
      [](const QString &config) {
          QFile::link(config + "/gone", config + "/zvcalc");
          return QString();
-     }},
+     },
+     false},
+    {"LinkToADirectory",
+     [](const QString &config) {
+         QDir().mkpath(config + "/zvcalc");
+         QDir().mkpath(config + "/folder");
+         QFile::link(config + "/folder", config + "/zvcalc/ZV.INI");
+         return QString();
+     },
+     false},
+    {"LinkToAnotherUsersFile",
+     [](const QString &config) {
+         QDir().mkpath(config + "/zvcalc");
+         QDir().mkpath(config + "/theirs");
+         WriteFile(config + "/theirs/ZV.INI", Stored);
+         ::chmod(QFile::encodeName(config + "/theirs/ZV.INI").constData(), 0666);
+         [[maybe_unused]] const int ignored = ::chown(QFile::encodeName(config + "/theirs/ZV.INI").constData(), 65534, 65534);
+         QFile::link(config + "/theirs/ZV.INI", config + "/zvcalc/ZV.INI");
+         return QStringLiteral("Ann Lee");
+     },
+     true},
 };
 
 class SettingsUiFault : public test::GuiTest, public ::testing::WithParamInterface<Fault> {
@@ -100,7 +131,10 @@ protected:
         while (it.hasNext()) {
             const QString path = it.next();
             const QFileInfo info(path);
-            QByteArray facts = QByteArray::number(static_cast<int>(info.permissions())) + (info.isDir() ? " dir" : " file");
+            struct stat st {};
+            ::stat(QFile::encodeName(path).constData(), &st);
+            QByteArray facts = QByteArray::number(static_cast<int>(info.permissions())) + (info.isDir() ? " dir" : " file")
+                + " owner " + QByteArray::number(st.st_uid) + " inode " + QByteArray::number(qulonglong(st.st_ino));
             QFile file(path);
             if (info.isFile() && file.open(QIODevice::ReadOnly))
                 facts += "\n" + file.readAll();
@@ -112,6 +146,8 @@ protected:
 
 TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
 {
+    if (GetParam().needsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a file of another user";
     const QString name = GetParam().make(ConfigDir());
     const QMap<QString, QByteArray> before = Snapshot();
 
@@ -149,6 +185,77 @@ TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Faults, SettingsUiFault, ::testing::ValuesIn(Faults),
                          [](const auto &info) { return std::string(info.param.name); });
+
+class SettingsTooLarge : public test::GuiTest {};
+
+TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
+{
+    // A sparse file of 64 GiB where the settings file belongs.
+    const qint64 size = qint64{64} << 30;
+    QDir().mkpath(ConfigDir() + "/zvcalc");
+    {
+        QFile file(IniFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(size));
+    }
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(IniFile()).constData(), &before), 0);
+
+    FormRef<MainForm> main;
+    test::ShowAndActivate(main.Load());
+    std::vector<test::SeenBox> seen = boxes_->Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QStringLiteral("The settings file\n") + IniFile()
+                                + QStringLiteral("\nis 68719476736 bytes long, too large to be a settings file (at most "
+                                                 "16 MiB).\n\nThe program does not read it: it uses the default "
+                                                 "schedule and an empty account card, and it saves nothing into that "
+                                                 "file."));
+    EXPECT_EQ(seen[0].title, AppTitle);
+    EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(App().Schedule.Values(), CommissionSchedule::Defaults().Values());
+
+    // The card opens empty without another word; DONE says the file is not
+    // saved into.
+    FormRef<ZVAcc> card;
+    ZVAcc *form = card.Load();
+    test::ShowAndActivate(form);
+    EXPECT_EQ(form->CusName->text(), QString());
+    EXPECT_TRUE(boxes_->Boxes().empty());
+    test::ClickInto(form->AccNum);
+    test::Type(form->AccNum, QStringLiteral("12-345"));
+    QTest::mouseClick(form->Done, Qt::LeftButton);
+    seen = boxes_->Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QStringLiteral("The settings could not be saved in the file\n") + IniFile()
+                                + QStringLiteral("\n\nThe file is 68719476736 bytes long, too large for a settings "
+                                                 "file (at most 16 MiB); it is left as it is."));
+
+    // zvquote says so once and quotes with the default schedule.
+    auto quote = [](const QStringList &extra) {
+        QProcess process;
+        process.start(QStringLiteral(ZVQUOTE_PATH), QStringList{"--shares", "100", "--price", "25.8"} + extra);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        return std::make_pair(process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError()));
+    };
+    const auto [stored, told] = quote({});
+    const auto [defaults, quiet] = quote({QStringLiteral("--defaults")});
+    EXPECT_EQ(told, QStringLiteral("zvquote: ") + IniFile()
+                        + QStringLiteral(" is 68719476736 bytes long, too large to be a settings file (at most 16 "
+                                         "MiB); using the default schedule\n"));
+    EXPECT_EQ(quiet, QString());
+    EXPECT_FALSE(stored.isEmpty());
+    EXPECT_EQ(stored, defaults);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(IniFile()).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, size);
+    EXPECT_EQ(after.st_blocks, before.st_blocks);
+    EXPECT_EQ(QDir(ConfigDir() + "/zvcalc").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"ZV.INI"});
+}
 
 } // namespace
 } // namespace zv

@@ -3,9 +3,15 @@
 // one pair of quotes dropped, as every read does), every other key reads as
 // before, and the file changed in one place only: one old line replaced or
 // new lines put in at one point. A write that fails leaves the file's bytes
-// as they were. Nothing crashes.
+// as they were. Several keys saved at once give the bytes that saving them
+// one by one gives (or, when one of them is refused, no change at all), and
+// several keys read in one pass read as each read alone. Nothing crashes.
 // Input: three bytes giving the lengths of the section, key and value, those
-// texts, then the file's bytes.
+// texts, then the file's bytes. A third byte of 0xFF also fills the file up
+// with a comment line to one byte short of the size limit, to the limit or
+// one byte past it (the second byte, modulo 3), and only the size rules are
+// checked.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,22 +28,46 @@
 
 namespace {
 
-// One scratch directory for the whole run, on a memory file system where
-// there is one (every write is flushed to disk).
+// A scratch directory for the whole run, on a memory file system where
+// there is one (every write is flushed to disk), and a file in it.
+std::string MakeScratchFile()
+{
+    std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    std::string dir = base + "/zvfuzz-profile-XXXXXX";
+    ZV_FUZZ_CHECK(mkdtemp(dir.data()) != nullptr, "no scratch directory");
+    return dir + "/ZV.INI";
+}
+
+std::vector<std::string> &ScratchFiles()
+{
+    static std::vector<std::string> files;
+    return files;
+}
+
+void RemoveScratchFiles()
+{
+    for (const std::string &file : ScratchFiles()) {
+        unlink(file.c_str());
+        rmdir(file.substr(0, file.rfind('/')).c_str());
+    }
+}
+
+// The file the input is written to, and one for saving keys one by one.
+const std::string &ScratchFile(int which)
+{
+    static const std::string files[2] = {MakeScratchFile(), MakeScratchFile()};
+    static const bool registered = [] {
+        ScratchFiles().assign(std::begin(files), std::end(files));
+        std::atexit(RemoveScratchFiles);
+        return true;
+    }();
+    (void)registered;
+    return files[which];
+}
+
 const std::string &ScratchFile()
 {
-    static const std::string file = [] {
-        std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
-        std::string dir = base + "/zvfuzz-profile-XXXXXX";
-        ZV_FUZZ_CHECK(mkdtemp(dir.data()) != nullptr, "no scratch directory");
-        static const std::string removeAtExit = dir;
-        std::atexit([] {
-            unlink((removeAtExit + "/ZV.INI").c_str());
-            rmdir(removeAtExit.c_str());
-        });
-        return dir + "/ZV.INI";
-    }();
-    return file;
+    return ScratchFile(0);
 }
 
 void WriteFile(const std::string &path, std::string_view bytes)
@@ -48,8 +78,11 @@ void WriteFile(const std::string &path, std::string_view bytes)
 
 std::string ReadFile(const std::string &path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 bool IsBlank(char c)
@@ -111,12 +144,101 @@ void Names(std::string_view text, std::vector<std::string> &sections, std::vecto
     }
 }
 
+// Several keys read in one pass read as each key read alone.
+void CheckOnePassRead(const std::vector<std::string> &sections, const std::vector<std::string> &keys,
+                      const std::vector<std::string> &alone, const std::string &file)
+{
+    size_t i = 0;
+    for (const auto &s : sections) {
+        std::vector<zv::ProfileValue> values;
+        for (const auto &k : keys)
+            values.push_back({k, "\x01missing", {}});
+        zv::GetPrivateProfileStrings(s, values, 8192, file);
+        for (const zv::ProfileValue &value : values) {
+            ZV_FUZZ_CHECK(value.text == alone[i], "[%s] %s read \"%s\" among others, \"%s\" alone", s.c_str(),
+                          value.key.c_str(), value.text.c_str(), alone[i].c_str());
+            ++i;
+        }
+    }
+}
+
+// Keys saved at once against the same keys saved one by one.
+void CheckOneSave(std::string_view section, const std::vector<zv::ProfileEntry> &entries, std::string_view before)
+{
+    const std::string &once = ScratchFile(0);
+    const std::string &each = ScratchFile(1);
+    WriteFile(once, before);
+    WriteFile(each, before);
+    bool allWritten = true;
+    for (const zv::ProfileEntry &entry : entries)
+        allWritten = zv::WritePrivateProfileString(section, entry.key, entry.value, each) != 0 && allWritten;
+    std::string reason;
+    const int written = zv::WritePrivateProfileStrings(section, entries, once, &reason);
+    if (!allWritten) {
+        ZV_FUZZ_CHECK(written == 0, "a save with a refused key succeeded");
+        ZV_FUZZ_CHECK(ReadFile(once) == before, "a refused save changed the file");
+        ZV_FUZZ_CHECK(!reason.empty(), "a refused save without a reason");
+        return;
+    }
+    ZV_FUZZ_CHECK(written != 0, "the save failed where one by one succeeded: %s", reason.c_str());
+    ZV_FUZZ_CHECK(ReadFile(once) == ReadFile(each), "one save and saves one by one differ");
+}
+
+// The file filled up to about the size limit: past it, the file reads as
+// missing and is never written; up to it, a write succeeds only into a file
+// that stays within it. The filling is a comment line of NUL bytes left as a
+// hole in the file, so that a file that was not rewritten is known by its
+// size, its first bytes and its few blocks.
+void CheckSizeLimit(std::string_view section, std::string_view key, std::string_view value, std::string before,
+                    size_t target)
+{
+    before += "\n;";
+    if (before.size() > target)
+        return;
+    const std::string &file = ScratchFile();
+    WriteFile(file, before);
+    ZV_FUZZ_CHECK(truncate(file.c_str(), static_cast<off_t>(target)) == 0, "the file could not be filled up");
+    struct stat filled {};
+    ZV_FUZZ_CHECK(stat(file.c_str(), &filled) == 0, "the file went away");
+
+    std::vector<zv::ProfileValue> values = {{std::string(key), "\x01missing", {}}};
+    const zv::ProfileFileInfo info = zv::GetPrivateProfileStrings(section, values, 8192, file);
+    const bool tooLarge = target > zv::ProfileFileLimit;
+    ZV_FUZZ_CHECK((info.state == zv::ProfileFileState::TooLarge) == tooLarge, "a file of %zu bytes read as %d", target,
+                  static_cast<int>(info.state));
+    if (tooLarge)
+        ZV_FUZZ_CHECK(values[0].text == "\x01missing", "a file past the limit was read");
+
+    std::string reason;
+    const int written = zv::WritePrivateProfileString(section, key, value, file, &reason);
+    struct stat st {};
+    ZV_FUZZ_CHECK(stat(file.c_str(), &st) == 0, "the file went away");
+    if (!written) {
+        ZV_FUZZ_CHECK(!reason.empty(), "a failed write without a reason");
+        std::ifstream in(file, std::ios::binary);
+        std::string start(before.size(), '\0');
+        in.read(start.data(), static_cast<std::streamsize>(start.size()));
+        ZV_FUZZ_CHECK(st.st_ino == filled.st_ino && st.st_size == filled.st_size && st.st_blocks == filled.st_blocks
+                          && start == before,
+                      "a failed write changed the file");
+        return;
+    }
+    ZV_FUZZ_CHECK(!tooLarge, "a file past the limit was written");
+    ZV_FUZZ_CHECK(static_cast<std::uint64_t>(st.st_size) <= zv::ProfileFileLimit, "a write went past the limit");
+    values = {{std::string(key), "\x01missing", {}}};
+    zv::GetPrivateProfileStrings(section, values, 8192, file);
+    ZV_FUZZ_CHECK(values[0].text == Unquote(Trim(value)), "wrote \"%.*s\", read back \"%s\"",
+                  static_cast<int>(value.size()), value.data(), values[0].text.c_str());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 3)
         return 0;
+    const bool fillUp = data[2] == 0xFF;
+    const size_t fillTo = static_cast<size_t>(zv::ProfileFileLimit) - 1 + data[1] % 3u;
     size_t lengths[3] = {data[0] % 24u, data[1] % 24u, data[2] % 48u};
     std::string_view rest(reinterpret_cast<const char *>(data) + 3, size - 3);
     std::string_view parts[3];
@@ -126,6 +248,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     const std::string_view section = parts[0], key = parts[1], value = parts[2];
     const std::string_view before = rest;
+    if (fillUp) {
+        CheckSizeLimit(section, key, value, std::string(before), fillTo);
+        return 0;
+    }
 
     const std::string &file = ScratchFile();
     WriteFile(file, before);
@@ -138,6 +264,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &s : sections)
         for (const auto &k : keys)
             readBefore.push_back(Read(s, k, file));
+
+    CheckOnePassRead(sections, keys, readBefore, file);
 
     std::string reason;
     const int written = zv::WritePrivateProfileString(section, key, value, file, &reason);
@@ -176,5 +304,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string_view removed = before.substr(prefix, before.size() - prefix - suffix);
     ZV_FUZZ_CHECK(removed.find_first_of("\r\n") == std::string_view::npos,
                   "the write changed more than one line of the old file");
+
+    // The key and the file's own keys in one save, the key again last with
+    // its value turned round, and a key the file does not have.
+    std::vector<zv::ProfileEntry> entries{{std::string(key), std::string(value)}};
+    for (size_t k = 1; k < keys.size() && entries.size() < 4; ++k)
+        entries.push_back({keys[k], std::string(value) + "+" + std::to_string(k)});
+    entries.push_back({std::string(key) + "New", "n"});
+    entries.push_back({std::string(key), std::string(value.rbegin(), value.rend())});
+    CheckOneSave(section, entries, before);
     return 0;
 }

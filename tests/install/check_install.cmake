@@ -1,8 +1,9 @@
-# cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DICON_SIZES=16;22;... -DRSVG=rsvg-convert
+# cmake -DBUILD_DIR=... -DPREFIX=... -DLIBDIR=lib -DAPP_ID=... -DICON_SIZES=16;22;... -DRSVG=rsvg-convert
 #       [-DVALIDATE=desktop-file-validate] -P check_install.cmake
 # Installs BUILD_DIR into an emptied PREFIX, then checks the installed files:
-# the two programs, the help file, the desktop entry and the icons; then the
-# metainfo, the manual pages and the documents (check_metadata.cmake).
+# the two programs, zvquote's printout module, the help file, the desktop
+# entry and the icons; then the metainfo, the manual pages and the documents
+# (check_metadata.cmake).
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -104,6 +105,21 @@ if(EXISTS ${bin}/zvquote)
   execute_process(COMMAND ${bin}/zvquote --defaults --shares 100 --price 25 RESULT_VARIABLE ran OUTPUT_VARIABLE out)
   if(NOT ran EQUAL 0 OR NOT out MATCHES "Stock Cost +2,500.00")
     string(APPEND failures "the installed zvquote did not quote a trade (${ran}):\n${out}\n")
+  endif()
+  # Its printout module is found from the installed program, not the build.
+  set(printout ${PREFIX}/printout.pdf)
+  execute_process(COMMAND ${bin}/zvquote --defaults --shares 100 --price 25 --printout ${printout}
+    RESULT_VARIABLE ran ERROR_VARIABLE err)
+  if(NOT ran EQUAL 0 OR NOT EXISTS ${printout})
+    string(APPEND failures "the installed zvquote wrote no printout (${ran}):\n${err}\n")
+  else()
+    file(READ ${printout} head LIMIT 5 HEX)
+    if(NOT head STREQUAL "255044462d") # "%PDF-"
+      string(APPEND failures "the installed zvquote's printout is no PDF file\n")
+    endif()
+  endif()
+  if(NOT EXISTS ${PREFIX}/${LIBDIR}/zvcalc/zvprintout.so)
+    string(APPEND failures "missing printout module ${PREFIX}/${LIBDIR}/zvcalc/zvprintout.so\n")
   endif()
 endif()
 

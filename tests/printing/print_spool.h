@@ -2,6 +2,9 @@
 // The private print server's side of a print test: the documents its raw
 // queue kept in the spool (d<job>-001, the PDF exactly as the program sent
 // it), and what poppler's tools read from one.
+#include <QByteArray>
+#include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -31,15 +34,22 @@ struct PdfFacts {
     double pageWidth = 0, pageHeight = 0; // points
     QString text;                          // pdftotext, words separated by blanks and line ends
     QStringList imageEncodings;            // one per image, as pdfimages -list names them
+    QStringList imageColours;              // one per image: "rgb", "gray", ...
     QString words;                         // pdftotext -bbox output
+    QByteArray content;                    // every page's content stream, inflated: the painting operators
 };
 
-// Runs pdfinfo, pdftotext and pdfimages on the file.
+// Runs pdfinfo, pdftotext and pdfimages on the file, and inflates its pages'
+// content streams.
 PdfFacts ReadPdf(const QString &path);
 // The left edge (points) of the first word that equals `word`, or -1.
 double WordLeft(const PdfFacts &facts, const QString &word);
 double WordTop(const PdfFacts &facts, const QString &word);
 // The right edge (points) of the first word that equals `word`, or -1.
 double WordRight(const PdfFacts &facts, const QString &word);
+
+// The fill colours the pages' content sets, in order: three components
+// before "scn" or "rg", or one grey level before "g".
+QList<QColor> FillColours(const PdfFacts &facts);
 
 } // namespace zv::test

@@ -10,8 +10,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "calculator/main_form.h"
 #include "platform/beep.h"
@@ -119,6 +122,58 @@ TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
     EXPECT_NEAR(across, 2040 * PointsPerTwip, 1.5);
     const double down = WordTop(page, QStringLiteral("Premiums")) - WordTop(page, QStringLiteral("Company"));
     EXPECT_NEAR(down, 1800 * PointsPerTwip, 1.5);
+}
+
+// zvquote --printout writes the very page File > Print sends: the same
+// words at the same places.
+TEST_F(PrintTest, ZvquotePrintoutIsThePrintedPage)
+{
+    MainForm *main = OpenMainForm();
+    // The same texts for both: a box starts with one blank when entered,
+    // which zvquote's options do not have, so it is erased first.
+    const std::pair<TextBox *, QString> entries[] = {
+        {main->CompNameText, QStringLiteral("Acme Widgets")}, {main->NumShareText, QStringLiteral("1500")},
+        {main->StkPriceText, QStringLiteral("12.8")},         {main->NumOptText, QStringLiteral("12")},
+        {main->PremText, QStringLiteral("2.4")},
+    };
+    for (const auto &[box, text] : entries) {
+        ClickInto(box);
+        Key(box, Qt::Key_End);
+        while (!box->text().isEmpty())
+            Key(box, Qt::Key_Backspace);
+        Type(box, text);
+        Key(box, Qt::Key_Return);
+    }
+    ASSERT_EQ(App().CurrentTrade.CompName, "Acme Widgets");
+    main->PrintFrm->trigger();
+    const PdfFacts printed = NextPage();
+
+    // The same settings directory, so the same schedule.
+    const QString file = home_->filePath(QStringLiteral("quote.pdf"));
+    QProcess zvquote;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir());
+    zvquote.setProcessEnvironment(environment);
+    zvquote.start(QStringLiteral(ZVQUOTE_PATH),
+                  {QStringLiteral("--company"), QStringLiteral("Acme Widgets"), QStringLiteral("--shares"),
+                   QStringLiteral("1500"), QStringLiteral("--price"), QStringLiteral("12.8"),
+                   QStringLiteral("--contracts"), QStringLiteral("12"), QStringLiteral("--premium"),
+                   QStringLiteral("2.4"), QStringLiteral("--printout"), file});
+    ASSERT_TRUE(zvquote.waitForFinished(30000));
+    ASSERT_EQ(zvquote.exitCode(), 0) << zvquote.readAllStandardError().toStdString();
+    const PdfFacts written = ReadPdf(file);
+
+    EXPECT_EQ(written.pages, 1);
+    // pdftotext -bbox: one line per word with its box, from the page's top-left.
+    auto words = [](const PdfFacts &facts) {
+        QStringList lines = facts.words.split(QLatin1Char('\n'));
+        lines = lines.filter(QStringLiteral("<word "));
+        for (QString &line : lines)
+            line = line.trimmed();
+        return lines;
+    };
+    ASSERT_GT(words(printed).size(), 30);
+    EXPECT_EQ(words(written), words(printed));
 }
 
 TEST_F(PrintTest, PrintsTheLastCalculationNotTheBoxBeingTyped)
@@ -243,6 +298,24 @@ TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
     }
 }
 
+TEST_F(PrintTest, EnterOnTheFocusedPrintButtonPrintsTheOrder)
+{
+    // The keyboard alone: the quantity typed, Tab on to PRINT, Enter.
+    FormRef<OrderForm> ref;
+    OrderForm *form = ref.Load();
+    ShowAndActivate(form);
+    ClickInto(form->ONum);
+    Type(form->ONum, QStringLiteral("3"));
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->OrdPrint);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Return);
+    const PdfFacts page = NextPage();
+    EXPECT_EQ(page.pages, 1);
+    EXPECT_TRUE(page.text.simplified().contains(QStringLiteral("$30.00"))) << page.text.toStdString();
+    EXPECT_TRUE(form->isVisible());
+}
+
 TEST_F(PrintTest, OrderPagePrintedBeforeAnyQuantityShowsZeroAmounts)
 {
     FormRef<OrderForm> ref;
@@ -284,6 +357,67 @@ TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
     const QString text = NextPage().text.simplified();
     for (const char *expected : {"Pat Doe", "Springfield", "$30.00"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << " not in: " << text.toStdString();
+}
+
+// The test server's queue has no driver, so its default is grey; every page
+// the program prints asks for colour all the same. Each case prints a page
+// and names the colours it must paint with: the page's fill colours are
+// exactly those (a grey made of a colour is a fault), and its pictures stay
+// in colour.
+TEST_F(PrintTest, EveryPageIsPrintedInColour)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> print;
+        QList<QColor> colours; // every one painted, none else
+    };
+    const QColor black = Colour::Black, white = Colour::White;
+    const Case cases[] = {
+        {"order page",
+         [] {
+             FormRef<OrderForm> ref;
+             OrderForm *form = ref.Load();
+             ShowAndActivate(form);
+             ClickInto(form->ONum);
+             Type(form->ONum, QStringLiteral("3"));
+             QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+             ref.Unload();
+         },
+         {black, white, Colour::Red}},
+        {"calculation page",
+         [this] {
+             MainForm *main = OpenMainForm();
+             Enter(main->NumShareText, QStringLiteral("100"));
+             Enter(main->StkPriceText, QStringLiteral("25"));
+             main->PrintFrm->trigger();
+         },
+         {black, white}},
+        {"picture page",
+         [] {
+             FormRef<PictureForm> form;
+             PrintImage(form.Load());
+             form.Unload();
+         },
+         {black, Colour::LightYellow}},
+    };
+    for (const Case &c : cases) {
+        spool_.Mark();
+        c.print();
+        const PdfFacts page = NextPage();
+        ASSERT_FALSE(page.content.isEmpty()) << c.name;
+        // Compared as 8-bit colours, as the program names them.
+        QSet<QRgb> fills, expected;
+        for (const QColor &fill : FillColours(page))
+            fills.insert(fill.rgb());
+        for (const QColor &colour : c.colours)
+            expected.insert(colour.rgb());
+        for (const QRgb colour : expected)
+            EXPECT_TRUE(fills.contains(colour)) << c.name << ": never paints " << QColor(colour).name().toStdString();
+        for (const QRgb fill : fills)
+            EXPECT_TRUE(expected.contains(fill)) << c.name << ": paints " << QColor(fill).name().toStdString();
+        for (const QString &colour : page.imageColours)
+            EXPECT_EQ(colour, QStringLiteral("rgb")) << c.name;
+    }
 }
 
 // The default destination as the print system's own client reports it.

@@ -1,7 +1,10 @@
 #include "platform/profile_file.h"
 
+#include <cctype>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +14,11 @@ using namespace std::string_literals;
 
 namespace zv::test {
 namespace {
+
+std::string DirectoryOf(const std::string &path)
+{
+    return path.substr(0, path.rfind('/'));
+}
 
 std::string Read(const std::string &file, std::string_view section, std::string_view key,
                  std::string_view def = "<default>", size_t size = 255)
@@ -38,6 +46,20 @@ TEST_P(ProfileRead, ReadsByTheRules)
     const ReadCase &c = GetParam();
     WriteBytes(dir.File("ZV.INI"), c.content);
     EXPECT_EQ(Read(dir.File("ZV.INI"), c.section, c.key, "<default>", c.size), c.expected);
+
+    // Read among other keys in one pass, the key asked for twice (once in
+    // other letters), the same.
+    std::string upper = c.key;
+    for (char &ch : upper)
+        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::vector<ProfileValue> values = {{"Missing", "<none>", {}}, {c.key, "<default>", {}},
+                                        {" ", "<blank key>", {}}, {upper, "<default>", {}}};
+    const ProfileFileInfo info = GetPrivateProfileStrings(c.section, values, c.size, dir.File("ZV.INI"));
+    EXPECT_EQ(info.state, ProfileFileState::Read);
+    EXPECT_EQ(values[1].text, c.expected);
+    EXPECT_EQ(values[3].text, c.expected);
+    EXPECT_EQ(values[0].text, std::string("<none>").substr(0, c.size - 1));
+    EXPECT_EQ(values[2].text, std::string("<blank key>").substr(0, c.size - 1));
 }
 
 const std::string Long300(300, 'x');
@@ -78,7 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CutToSizeLessOne", "[S]\r\nA=" + Long300 + "\r\n", "S", "A", std::string(254, 'x')},
         ReadCase{"SizeFour", "[S]\r\nA=abcdef\r\n", "S", "A", "abc", 4},
         ReadCase{"SizeOne", "[S]\r\nA=abcdef\r\n", "S", "A", "", 1},
-        ReadCase{"DefaultCutToo", "", "S", "A", "<de", 4}),
+        ReadCase{"DefaultCutToo", "", "S", "A", "<de", 4},
+        ReadCase{"QuotedLongerThanTheBuffer", "[S]\r\nA=\"" + Long300 + "\"\r\n", "S", "A", std::string(254, 'x')},
+        ReadCase{"QuotedCutBeforeItsEnd", "[S]\r\nA='abcdef'\r\n", "S", "A", "abc", 4},
+        ReadCase{"ManyBlanksBeforeEquals", "[S]\r\nA" + std::string(1000, ' ') + "\t=5\r\n", "S", "A", "5"},
+        ReadCase{"BlanksInsideTheName", "[S]\r\nA B=1\r\nA  B=2\r\n", "S", "A  B", "2"},
+        ReadCase{"LongerNameIsNotTheKey", "[S]\r\nAB=1\r\nA=2\r\n", "S", "A", "2"},
+        ReadCase{"ManyBlanksAfterEquals", "[S]\r\nA=" + std::string(1000, ' ') + "v" + std::string(1000, '\t') + "\r\n",
+                 "S", "A", "v"},
+        ReadCase{"HeaderBlanksTrimmed", "[" + std::string(300, ' ') + "S" + std::string(300, '\t') + "]\r\nA=1\r\n", "S",
+                 "A", "1"},
+        ReadCase{"HeaderRunsToTheLastBracket", "[S] x ]\r\nA=1\r\n", "S", "A", "<default>"},
+        ReadCase{"BracketInTheHeaderName", "[S]x]\r\nA=1\r\n", "S]x", "A", "1"},
+        ReadCase{"BracketKeyInsideTheSection", "[S]\r\n[A=1\r\nB=2\r\n", "S", "B", "2"},
+        ReadCase{"BracketKeyRead", "[S]\r\n[A=1\r\n", "S", "[A", "1"},
+        ReadCase{"BracketLineEndsTheSection", "[S]\r\n[A=1]\r\nB=2\r\n", "S", "B", "<default>"},
+        ReadCase{"KeyAfterTheSectionIsNotRead", "[S]\r\nA=1\r\n[T]\r\nB=2\r\n", "S", "B", "<default>"},
+        ReadCase{"OnlyAByteOrderMark", "\xEF\xBB\xBF", "S", "A", "<default>"},
+        ReadCase{"PartOfAByteOrderMark", "\xEF\xBB[S]\r\nA=1\r\n", "S", "A", "<default>"},
+        ReadCase{"NoFinalLineEndAfterQuote", "[S]\r\nA=\"q\"", "S", "A", "q"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProfileFile, MissingFileOrDirectoryGivesDefaultAndCreatesNothing)
@@ -140,6 +180,31 @@ TEST(ProfileFile, TenMegabyteLines)
     EXPECT_TRUE(ReadBytes(file) == "[Schedule]\r\nValue2=6\r\n" + huge);
 }
 
+TEST(ProfileFile, LinesAcrossTheReadBuffersEdge)
+{
+    // The reader holds 64 KiB of the file at a time: the edge falls at every
+    // place of the lines that matter.
+    ScratchDir dir;
+    const std::string file = dir.File("ZV.INI");
+    const std::string lines = "[ Schedule ]\r\n  Value1 =  'quoted '  \r\n;Value2=no\r\nCusName=Ann Lee\n"
+                              "[Other]\rValue2=7\r\n";
+    const size_t edge = 64 * 1024;
+    for (size_t at = 0; at <= lines.size(); ++at) {
+        SCOPED_TRACE("edge at byte " + std::to_string(at) + " of the lines");
+        std::string text = ";" + std::string(edge - at - 3, 'p') + "\r\n" + lines;
+        ASSERT_EQ(text.size() - lines.size(), edge - at);
+        WriteBytes(file, text);
+        std::vector<ProfileValue> values = {{"Value1", "d", {}}, {"Value2", "d", {}}, {"CusName", "d", {}}};
+        GetPrivateProfileStrings("Schedule", values, 255, file);
+        EXPECT_EQ(values[0].text, "quoted ");
+        EXPECT_EQ(values[1].text, "d");
+        EXPECT_EQ(values[2].text, "Ann Lee");
+        values = {{"Value2", "d", {}}};
+        GetPrivateProfileStrings("Other", values, 255, file);
+        EXPECT_EQ(values[0].text, "7");
+    }
+}
+
 struct WriteCase {
     const char *name;
     bool exists;
@@ -192,6 +257,73 @@ INSTANTIATE_TEST_SUITE_P(
                   "\x01\x02 junk\r\n[S]\r\nA=2\r\n\xff\xfe"s},
         WriteCase{"CommentedKeyNotReplaced", true, "[S]\r\n;A=1\r\n", "S", "A", "2", "[S]\r\nA=2\r\n;A=1\r\n"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+struct BatchCase {
+    const char *name;
+    bool exists;
+    std::string before;
+    std::vector<ProfileEntry> entries;
+};
+
+class ProfileBatch : public ::testing::TestWithParam<BatchCase> {};
+
+// Several keys in one save give the bytes that saving them one at a time
+// gives: same places, same spelling, same line ends.
+TEST_P(ProfileBatch, OneSaveIsTheKeysWrittenOneByOne)
+{
+    const BatchCase &c = GetParam();
+    ScratchDir one;
+    ScratchDir each;
+    if (c.exists) {
+        WriteBytes(one.File("ZV.INI"), c.before);
+        WriteBytes(each.File("ZV.INI"), c.before);
+    }
+    for (const ProfileEntry &entry : c.entries)
+        ASSERT_NE(WritePrivateProfileString("Schedule", entry.key, entry.value, each.File("ZV.INI")), 0);
+    ASSERT_NE(WritePrivateProfileStrings(" Schedule ", c.entries, one.File("ZV.INI")), 0);
+    EXPECT_EQ(ReadBytes(one.File("ZV.INI")), ReadBytes(each.File("ZV.INI")));
+    EXPECT_EQ(Entries(one.Path()).size(), 1u) << "a temporary file was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProfileBatch,
+    ::testing::Values(
+        BatchCase{"NewFile", false, "", {{"Value1", " 0"}, {"Value2", " 2500"}, {"CusName", "Ann"}}},
+        BatchCase{"EmptyFile", true, "", {{"A", "1"}, {"B", "2"}}},
+        BatchCase{"InPlaceAndAfterTheLastKey", true, "[schedule]\r\nVALUE2=5\r\n\r\n;c\r\n[O]\r\nX=1\r\n",
+                  {{"Value1", "1"}, {"Value2", "2"}, {"Value3", "3"}}},
+        BatchCase{"SectionAddedToAnUnendedFile", true, "[O]\r\nX=1", {{"A", "1"}, {"B", "2"}}},
+        BatchCase{"LastLineUnended", true, "[Schedule]\r\nA=1", {{"B", "2"}, {"A", "3"}, {"C", "4"}}},
+        BatchCase{"ReplacedLastLineUnended", true, "[Schedule]\r\nA=1", {{"A", "2"}, {"B", "3"}}},
+        BatchCase{"HeaderOnlyUnended", true, "[Schedule]", {{"A", "2"}, {"B", "3"}}},
+        BatchCase{"KeysGivenTwice", true, "[Schedule]\r\nX=0\r\n",
+                  {{"A", "1"}, {"a", "2"}, {"B", "3"}, {" X ", "4"}, {"b", "5"}, {"A", "6"}, {"x", "7"}}},
+        BatchCase{"FirstOfTwoSections", true, "[Schedule]\r\nA=1\r\n[Schedule]\r\nB=1\r\n",
+                  {{"B", "2"}, {"A", "3"}, {"C", "4"}}},
+        BatchCase{"ByteOrderMarkOnly", true, "\xEF\xBB\xBF", {{"A", "1"}, {"B", "2"}}},
+        BatchCase{"SpellingAndBlanksOfTheFile", true, "[Schedule]\r\n  a  = 1\r\nB=2",
+                  {{"A", "x"}, {"b", "y"}, {"c", "z"}}},
+        BatchCase{"KeysBeforeTheHeader", true, "A=5\r\n[Schedule]\r\n", {{"A", "6"}, {"B", "7"}}},
+        BatchCase{"LfLines", true, "[Schedule]\nA=1\nB=2\n", {{"B", "3"}, {"C", "4"}, {"A", "5"}}},
+        BatchCase{"CrLines", true, "[Schedule]\rA=1\rB=2", {{"B", "3"}, {"C", "4"}}},
+        BatchCase{"CommentedKey", true, "[Schedule]\r\n;A=1\r\n", {{"A", "2"}, {"B", "3"}}},
+        BatchCase{"EmptySectionBeforeAnother", true, "[Schedule]\r\n[O]\r\n", {{"A", "1"}, {"B", "2"}}},
+        BatchCase{"OtherBytesKept", true, "\x01 junk\r\n[Schedule]\r\nA=1\r\n\xff\xfe"s, {{"B", "2"}, {"A", "3"}}},
+        BatchCase{"NothingChanges", true, "[Schedule]\r\nA=1\r\nB=2\r\n", {{"B", "2"}, {"A", "1"}}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProfileFile, ASaveWithOneRefusedKeySavesNone)
+{
+    ScratchDir dir;
+    const std::string file = dir.File("ZV.INI");
+    WriteBytes(file, "[S]\r\nA=1\r\n");
+    std::string reason;
+    EXPECT_EQ(WritePrivateProfileStrings("S", {{"A", "2"}, {"B", "3\r\n[X]"}, {"C", "4"}}, file, &reason), 0);
+    EXPECT_EQ(reason, "A name or value contains a line break.");
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nA=1\r\n");
+    EXPECT_NE(WritePrivateProfileStrings("S", {}, dir.File("none/ZV.INI")), 0) << "nothing to save succeeds";
+    EXPECT_FALSE(Exists(dir.File("none")));
+}
 
 struct FailureCase {
     const char *name;
@@ -271,16 +403,171 @@ TEST(ProfileFile, KeepsPermissionsAndCreatesPrivateDirectories)
     EXPECT_EQ(ModeOf(file), 0640);
 }
 
-TEST(ProfileFile, FollowsALinkToTheFile)
+struct FileState {
+    std::string bytes;
+    ino_t inode = 0;
+    uid_t owner = 0;
+    mode_t mode = 0;
+    bool operator==(const FileState &other) const
+    {
+        return bytes == other.bytes && inode == other.inode && owner == other.owner && mode == other.mode;
+    }
+};
+
+FileState StateOf(const std::string &path)
+{
+    FileState state;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        state.inode = st.st_ino;
+        state.owner = st.st_uid;
+        state.mode = st.st_mode;
+        if (S_ISREG(st.st_mode))
+            state.bytes = ReadBytes(path);
+    }
+    return state;
+}
+
+std::string LinkTarget(const std::string &link)
+{
+    std::string target(4096, '\0');
+    const ssize_t n = ::readlink(link.c_str(), target.data(), target.size());
+    target.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return target;
+}
+
+// A user who is not the one running the tests.
+constexpr uid_t OtherUser = 65534;
+
+struct LinkCase {
+    const char *name;
+    // Makes what the link leads to and returns the link's text.
+    std::string (*make)(const ScratchDir &dir);
+    bool written;          // written through the link, or refused
+    std::string reason;    // the reason a refusal gives; "TARGET" stands for the real path
+    bool needsRoot = false; // making another user's file takes the superuser
+};
+
+class ProfileLink : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(ProfileLink, WritesOnlyThroughToTheUsersOwnRegularFile)
+{
+    const LinkCase &c = GetParam();
+    if (c.needsRoot && ::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can make a file of another user";
+    ScratchDir dir;
+    const std::string linkText = c.make(dir);
+    const std::string link = dir.File("zvcalc/ZV.INI");
+    ::mkdir(dir.File("zvcalc").c_str(), 0700);
+    ASSERT_EQ(::symlink(linkText.c_str(), link.c_str()), 0);
+    char *resolved = ::realpath(link.c_str(), nullptr);
+    const std::string target = resolved ? resolved : linkText;
+    std::free(resolved);
+    const FileState before = StateOf(target);
+    const size_t entries = Entries(DirectoryOf(target)).size();
+
+    std::string reason;
+    const int result = WritePrivateProfileString("S", "A", "2", link, &reason);
+    EXPECT_EQ(LinkTarget(link), linkText) << "the link stays as it was";
+    if (c.written) {
+        EXPECT_NE(result, 0) << reason;
+        EXPECT_EQ(ReadBytes(target), "[S]\r\nA=2\r\n");
+        EXPECT_EQ(StateOf(target).mode, before.mode);
+        EXPECT_EQ(Read(link, "S", "A"), "2");
+        return;
+    }
+    EXPECT_EQ(result, 0);
+    std::string expected = c.reason;
+    if (const size_t at = expected.find("TARGET"); at != std::string::npos)
+        expected.replace(at, 6, target);
+    EXPECT_EQ(reason, expected);
+    EXPECT_TRUE(StateOf(target) == before) << "what the link leads to was changed";
+    if (target.rfind(dir.Path(), 0) == 0)
+        EXPECT_EQ(Entries(DirectoryOf(target)).size(), entries) << "something was made beside it";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ProfileLink,
+    ::testing::Values(
+        LinkCase{"OwnFile",
+                 [](const ScratchDir &dir) {
+                     WriteBytes(dir.File("real.ini"), "[S]\r\nA=1\r\n");
+                     ::chmod(dir.File("real.ini").c_str(), 0640);
+                     return dir.File("real.ini");
+                 },
+                 true, ""},
+        LinkCase{"OwnFileByARelativeLink",
+                 [](const ScratchDir &dir) {
+                     ::mkdir(dir.File("dotfiles").c_str(), 0700);
+                     WriteBytes(dir.File("dotfiles/ZV.INI"), "[S]\r\nA=1\r\n");
+                     return std::string("../dotfiles/ZV.INI");
+                 },
+                 true, ""},
+        LinkCase{"OwnFileThroughTwoLinks",
+                 [](const ScratchDir &dir) {
+                     WriteBytes(dir.File("real.ini"), "[S]\r\nA=1\r\n");
+                     ::symlink(dir.File("real.ini").c_str(), dir.File("middle.ini").c_str());
+                     return dir.File("middle.ini");
+                 },
+                 true, ""},
+        LinkCase{"AnotherUsersFile",
+                 [](const ScratchDir &dir) {
+                     WriteBytes(dir.File("theirs.ini"), "[S]\r\nA=1\r\n");
+                     ::chmod(dir.File("theirs.ini").c_str(), 0666);
+                     [[maybe_unused]] const int ignored = ::chown(dir.File("theirs.ini").c_str(), OtherUser, OtherUser);
+                     return dir.File("theirs.ini");
+                 },
+                 false, "It is a link to TARGET, a file that belongs to another user; nothing was written to it.", true},
+        LinkCase{"Directory",
+                 [](const ScratchDir &dir) {
+                     ::mkdir(dir.File("folder").c_str(), 0700);
+                     return dir.File("folder");
+                 },
+                 false, "It is a link to TARGET, which is not a regular file; nothing was written to it."},
+        LinkCase{"Pipe",
+                 [](const ScratchDir &dir) {
+                     ::mkfifo(dir.File("pipe").c_str(), 0600);
+                     return dir.File("pipe");
+                 },
+                 false, "It is a link to TARGET, which is not a regular file; nothing was written to it."},
+        LinkCase{"Device", [](const ScratchDir &) { return std::string("/dev/null"); }, false,
+                 "It is a link to /dev/null, which is not a regular file; nothing was written to it."},
+        LinkCase{"Nowhere", [](const ScratchDir &dir) { return dir.File("gone.ini"); }, false,
+                 "It is a link to TARGET, which leads nowhere (No such file or directory); nothing was written."}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ProfileFile, ASaveRemovesTheNewFilesOfSavesCutShort)
 {
     ScratchDir dir;
-    WriteBytes(dir.File("real.ini"), "[S]\r\nA=1\r\n");
-    ASSERT_EQ(::symlink(dir.File("real.ini").c_str(), dir.File("ZV.INI").c_str()), 0);
-    ASSERT_NE(WritePrivateProfileString("S", "A", "2", dir.File("ZV.INI")), 0);
-    struct stat st {};
-    ASSERT_EQ(::lstat(dir.File("ZV.INI").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISLNK(st.st_mode));
-    EXPECT_EQ(ReadBytes(dir.File("real.ini")), "[S]\r\nA=2\r\n");
+    const std::string file = dir.File("ZV.INI");
+    WriteBytes(file, "[S]\r\nA=1\r\n");
+    // What a killed save leaves, and names that only look like it.
+    const std::vector<std::string> leftovers = {".ZV.INI.Ab3dE6gH", ".ZV.INI.00000000"};
+    const std::vector<std::string> kept = {".ZV.INI.Ab3dE6g", ".ZV.INI.Ab3dE6gH9", ".ZV.INI.Ab3-E6gH", "ZV.INI.Ab3dE6gH",
+                                           ".ZV.INX.Ab3dE6gH", ".OTHER.Ab3dE6gH", "notes.txt"};
+    for (const std::string &name : leftovers)
+        WriteBytes(dir.File(name), "[S]\r\nA=half");
+    for (const std::string &name : kept)
+        WriteBytes(dir.File(name), "mine");
+    ::mkdir(dir.File(".ZV.INI.Folder12").c_str(), 0700);
+    ::symlink(dir.File("notes.txt").c_str(), dir.File(".ZV.INI.Link1234").c_str());
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        WriteBytes(dir.File(".ZV.INI.Theirs12"), "theirs");
+        ASSERT_EQ(::chown(dir.File(".ZV.INI.Theirs12").c_str(), OtherUser, OtherUser), 0);
+    }
+
+    ASSERT_NE(WritePrivateProfileString("S", "A", "2", file), 0);
+    for (const std::string &name : leftovers)
+        EXPECT_FALSE(Exists(dir.File(name))) << name;
+    for (const std::string &name : kept)
+        EXPECT_EQ(ReadBytes(dir.File(name)), "mine") << name;
+    EXPECT_TRUE(Exists(dir.File(".ZV.INI.Folder12")));
+    EXPECT_TRUE(Exists(dir.File(".ZV.INI.Link1234")));
+    if (root)
+        EXPECT_TRUE(Exists(dir.File(".ZV.INI.Theirs12")));
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nA=2\r\n");
+    EXPECT_EQ(Entries(dir.Path()).size(), kept.size() + 3 + (root ? 1 : 0));
 }
 
 struct DirectoryCase {

@@ -15,18 +15,21 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
-#include "printing/printout_form.h"
+#include "printing/printout_page.h"
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
+#include "shell/app_values.h"
 #include "shell/order_form.h"
 #include "shell/page_painter.h"
 #include "shell/reg_form.h"
 #include "shell/startup.h"
+#include "shell/twips.h"
 #include "shell/text_box.h"
 
 namespace {
@@ -40,20 +43,29 @@ void Save(QWidget *window, const QDir &dir, const QString &name)
     window->grab().save(dir.filePath(name + ".png"));
 }
 
-// A printed window as its page shows it: the client area drawn control by
-// control, at 96 dots to the inch, on white paper.
+// A page as the printer draws it, at 96 dots to the inch, on white paper of
+// the given size in pixels.
+void SavePage(const QSize &size, const std::function<void(QPainter &, double)> &paint, const QDir &dir,
+              const QString &name)
+{
+    const double dpi = 96;
+    QImage page(size, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    paint(painter, dpi);
+    painter.end();
+    page.save(dir.filePath(name + ".png"));
+}
+
+// A printed window's page: its client area drawn control by control.
 void SavePage(zv::Form *form, const QDir &dir, const QString &name)
 {
     const QWidget *client = form->Client();
     const double dpi = 96;
     const QSize size(qRound(client->width() * dpi / client->logicalDpiX()),
                      qRound(client->height() * dpi / client->logicalDpiY()));
-    QImage page(size, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    zv::PaintClient(painter, client, dpi, dpi);
-    painter.end();
-    page.save(dir.filePath(name + ".png"));
+    SavePage(size, [client](QPainter &painter, double dpi) { zv::PaintClient(painter, client, dpi, dpi); }, dir,
+             name);
 }
 
 void TypeAndLeave(zv::TextBox *box, const QString &text)
@@ -124,10 +136,10 @@ int main(int argc, char **argv)
     order->Unload();
 
     // The pages: the printout copies the trade calculated above.
-    auto *printout = new zv::PrintOut();
-    printout->OnLoad();
-    SavePage(printout, dir, QStringLiteral("printout-page"));
-    printout->Unload();
+    const zv::PrintOutFields printout = zv::LoadPrintOut(zv::App().CurrentTrade);
+    const QSize printoutSize = zv::TwipsToDevice({0, 0, zv::PrintOutWidthTwips, zv::PrintOutHeightTwips}, 96, 96).size();
+    SavePage(printoutSize, [&printout](QPainter &painter, double dpi) { zv::PaintPrintOut(painter, printout, dpi, dpi); },
+             dir, QStringLiteral("printout-page"));
     auto *copy = new zv::RegForm();
     copy->OnLoad();
     SavePage(copy, dir, QStringLiteral("order-copy-page"));

@@ -1,0 +1,16 @@
+#pragma once
+// The account card in the settings file: its four keys read in one pass over
+// the file, and written back in one save.
+#include <string>
+
+#include "account/account_card.h"
+#include "schedule/settings_file.h"
+
+namespace zv {
+
+// The card as the file holds it (an empty card for a missing file or key).
+AccountCard LoadAccountCard(const std::string &iniPath, ReadOutcome *outcome = nullptr);
+// CusName, AccNum, ZVPhone and ComPort, in that order, as one save.
+WriteOutcome SaveAccountCard(const AccountCard &card, const std::string &iniPath);
+
+} // namespace zv

@@ -1,0 +1,249 @@
+#include "platform/print_server.h"
+
+#include <QSizeF>
+#include <cerrno>
+
+#include "platform/cups_library.h"
+
+namespace zv {
+
+namespace {
+
+constexpr double LimitSeconds = PrintServerLimitMs / 1000.0;
+// Once a request of the shared connection has run out of time, the next
+// ones wait no longer than this: the server is known not to answer.
+constexpr double GivenUpSeconds = 0.01;
+
+thread_local PrintServerState lastFault = PrintServerState::Answering;
+// How many PrintServers of this thread limit the shared connection now,
+// and whether a request on it ran out of time since the first of them.
+thread_local int sharedLimiters = 0;
+thread_local bool sharedTimedOut = false;
+
+int GiveUp(http_t *http, void *)
+{
+    if (sharedLimiters > 0) {
+        sharedTimedOut = true;
+        if (const CupsLibrary *cups = Cups())
+            cups->SetTimeout(http, GivenUpSeconds, GiveUp, nullptr);
+    }
+    return 0; // stop waiting: the request fails
+}
+
+PrintServerState FaultOf(int error)
+{
+    return error == ETIMEDOUT ? PrintServerState::NotAnswering : PrintServerState::NotRunning;
+}
+
+// "queue/instance" in its two parts.
+struct DestinationName {
+    QByteArray queue, instance;
+    explicit DestinationName(const QString &name)
+    {
+        const QByteArray full = name.toLocal8Bit();
+        const int slash = full.indexOf('/');
+        queue = slash < 0 ? full : full.left(slash);
+        instance = slash < 0 ? QByteArray() : full.mid(slash + 1);
+    }
+    const char *Instance() const { return instance.isEmpty() ? nullptr : instance.constData(); }
+};
+
+std::string Option(const CupsLibrary &cups, const cups_dest_t *dest, const char *name)
+{
+    const char *value = cups.GetOption(name, dest->num_options, dest->options);
+    return value ? std::string(value) : std::string();
+}
+
+} // namespace
+
+QString PrintServerProblem(PrintServerState state)
+{
+    switch (state) {
+    case PrintServerState::NotAnswering:
+        return QStringLiteral("the print server did not answer within %1 seconds").arg(PrintServerLimitMs / 1000);
+    case PrintServerState::NotRunning:
+        return QStringLiteral("the print server cannot be reached");
+    case PrintServerState::Answering:
+        break;
+    }
+    return QString();
+}
+
+QString PrintServerAdvice()
+{
+    return QStringLiteral("Please check that the print service is running and try again.");
+}
+
+PrintServerState LastPrintServerFault()
+{
+    return lastFault;
+}
+
+void ForgetPrintServerFault()
+{
+    lastFault = PrintServerState::Answering;
+}
+
+PrintServer::PrintServer()
+{
+    const CupsLibrary *cups = Cups();
+    if (!cups) {
+        // No print system at all: nothing listens.
+        state_ = lastFault = PrintServerState::NotRunning;
+        return;
+    }
+    errno = 0;
+    http_ = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC, cups->Encryption(), 1,
+                          PrintServerLimitMs, nullptr);
+    if (!http_) {
+        state_ = lastFault = FaultOf(errno);
+        return;
+    }
+    cups->SetTimeout(http_, LimitSeconds, nullptr, nullptr);
+    LimitSharedConnection();
+}
+
+PrintServer::~PrintServer()
+{
+    if (limitingShared_) {
+        --sharedLimiters;
+        if (sharedTimedOut && state_ == PrintServerState::Answering)
+            state_ = lastFault = PrintServerState::NotAnswering;
+    }
+    if (http_)
+        Cups()->Close(http_);
+}
+
+bool PrintServer::Answered()
+{
+    // A request on the shared connection that ran out of time counts too.
+    if (limitingShared_ && sharedTimedOut && state_ == PrintServerState::Answering)
+        state_ = lastFault = PrintServerState::NotAnswering;
+    if (state_ != PrintServerState::Answering)
+        return false;
+    if (const int error = Cups()->Error(http_); error != 0) {
+        state_ = lastFault = FaultOf(error);
+        return false;
+    }
+    return true;
+}
+
+QString PrintServer::DefaultDestination()
+{
+    if (!Answered())
+        return QString();
+    const CupsLibrary &cups = *Cups();
+    cups_dest_t *dest = cups.GetNamedDest(http_, nullptr, nullptr);
+    if (!Answered() || !dest) {
+        if (dest)
+            cups.FreeDests(1, dest);
+        return QString();
+    }
+    QString name = QString::fromLocal8Bit(dest->name);
+    if (dest->instance)
+        name += QLatin1Char('/') + QString::fromLocal8Bit(dest->instance);
+    cups.FreeDests(1, dest);
+    return name;
+}
+
+bool PrintServer::LookUp(const QString &name, Destination &destination)
+{
+    if (name.isEmpty() || !Answered())
+        return false;
+    const CupsLibrary &cups = *Cups();
+    const DestinationName parts(name);
+    cups_dest_t *dest = cups.GetNamedDest(http_, parts.queue.constData(), parts.Instance());
+    if (!Answered() || !dest) {
+        if (dest)
+            cups.FreeDests(1, dest);
+        return false;
+    }
+    destination.makeAndModel = Option(cups, dest, "printer-make-and-model");
+    destination.deviceUri = Option(cups, dest, "device-uri");
+    destination.printerUri = Option(cups, dest, "printer-uri-supported");
+    cups.FreeDests(1, dest);
+    return true;
+}
+
+std::optional<QPageSize> PrintServer::DefaultPaper(const QString &name)
+{
+    Destination destination;
+    if (!LookUp(name, destination) || destination.printerUri.empty())
+        return std::nullopt;
+    const CupsLibrary &cups = *Cups();
+    ipp_t *request = cups.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, destination.printerUri.c_str());
+    cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-default");
+    ipp_t *response = cups.DoRequest(http_, request, "/");
+    std::optional<QPageSize> paper;
+    if (Answered() && response) {
+        ipp_attribute_t *media = cups.FindAttribute(response, "media-default", IPP_TAG_ZERO);
+        const char *keyword = media ? cups.GetString(media, 0, nullptr) : nullptr;
+        // A PWG media name such as "iso_a4_210x297mm"; sizes in hundredths of a millimetre.
+        if (const pwg_media_t *size = keyword ? cups.MediaForPwg(keyword) : nullptr) {
+            if (size->width > 0 && size->length > 0)
+                paper = QPageSize(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter,
+                                  QString(), QPageSize::FuzzyMatch);
+        }
+    }
+    cups.Delete(response);
+    return paper;
+}
+
+bool PrintServer::Print(const QString &name, const QString &title, const QByteArray &pdf)
+{
+    if (name.isEmpty() || !Answered())
+        return false;
+    const CupsLibrary &cups = *Cups();
+    const DestinationName parts(name);
+    cups_dest_t *dest = cups.GetNamedDest(http_, parts.queue.constData(), parts.Instance());
+    if (!Answered() || !dest) {
+        if (dest)
+            cups.FreeDests(1, dest);
+        return false;
+    }
+    // Colour whatever the queue's default; then the destination's own
+    // choices (those of its instance and the user's), as the print
+    // system's own clients send them.
+    cups_option_t *options = nullptr;
+    int count = cups.AddOption("print-color-mode", "color", 0, &options);
+    for (int i = 0; i < dest->num_options; ++i) {
+        if (!cups.GetOption(dest->options[i].name, count, options))
+            count = cups.AddOption(dest->options[i].name, dest->options[i].value, count, &options);
+    }
+    cups.FreeDests(1, dest);
+    const QByteArray jobTitle = title.toUtf8();
+    const int job = cups.CreateJob(http_, parts.queue.constData(), jobTitle.constData(), count, options);
+    cups.FreeOptions(count, options);
+    if (job <= 0) {
+        Answered();
+        return false;
+    }
+    const QByteArray queue = parts.queue;
+    bool sent = cups.StartDocument(http_, queue.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
+        == HTTP_STATUS_CONTINUE;
+    if (sent) {
+        sent = cups.WriteRequestData(http_, pdf.constData(), static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+        // The document's answer, once what was written is complete.
+        if (Answered())
+            sent = cups.FinishDocument(http_, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
+    }
+    if (Answered() && !sent)
+        cups.CancelJob(http_, queue.constData(), job, 0); // no job without its page
+    return sent && state_ == PrintServerState::Answering;
+}
+
+void PrintServer::LimitSharedConnection()
+{
+    const CupsLibrary *cups = Cups();
+    if (!cups || !cups->DefaultConnection || state_ != PrintServerState::Answering || limitingShared_)
+        return;
+    if (http_t *shared = cups->DefaultConnection()) {
+        limitingShared_ = true;
+        if (sharedLimiters++ == 0)
+            sharedTimedOut = false;
+        cups->SetTimeout(shared, LimitSeconds, GiveUp, nullptr);
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,50 @@
+#include "printing/printout_pdf.h"
+
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <memory>
+
+#include "printing/printout_page.h"
+#include "shell/page_pdf.h"
+
+namespace {
+
+std::unique_ptr<QGuiApplication> OffscreenApplication()
+{
+    if (QCoreApplication::instance())
+        return nullptr;
+    // No window is shown, so no display is needed: the offscreen platform,
+    // whatever the environment names. The arguments outlive the application.
+    static char name[] = "zvquote", option[] = "-platform", platform[] = "offscreen";
+    static char *argv[] = {name, option, platform, nullptr};
+    static int argc = 3;
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+extern "C" bool zv_write_printout_pdf(const zv::PrintOutFields &fields, const char *path, std::string &error)
+{
+    const std::unique_ptr<QGuiApplication> application = OffscreenApplication();
+    QSaveFile file(QString::fromLocal8Bit(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    // The paper a printer without a page size of its own gets.
+    const bool drawn = zv::WritePagePdf(file, zv::StandardPageLayout(zv::LocalePaper()),
+                                        QString::fromLatin1(zv::PrintOutName), QStringLiteral("zvquote"),
+                                        [&fields](QPainter &painter, double dpiX, double dpiY) {
+                                            zv::PaintPrintOut(painter, fields, dpiX, dpiY);
+                                        });
+    if (!drawn) {
+        file.cancelWriting();
+        error = "the page cannot be drawn";
+        return false;
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}

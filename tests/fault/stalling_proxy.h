@@ -1,0 +1,45 @@
+#pragma once
+// A go-between for the private print server's socket that passes the first
+// requests on and then stops passing anything: to its clients, a server
+// that stops answering in the middle of a command. Requests are counted as
+// the HTTP requests ("POST /", "GET /") its clients send.
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace zv::test {
+
+class StallingProxy {
+public:
+    // Listens on listenPath and passes what comes to serverPath.
+    StallingProxy(std::string listenPath, std::string serverPath);
+    ~StallingProxy();
+    bool Listening() const { return listener_ >= 0; }
+    const std::string &Path() const { return listenPath_; }
+
+    // Passes the next `requests` requests on, then nothing more (a negative
+    // count passes everything); drops the connections open so far.
+    void StallAfter(int requests);
+    // The requests seen since the last StallAfter.
+    int Requests() const { return seen_; }
+
+private:
+    void Accept();
+    void Pump(int from, int to, bool fromClient);
+    void DropConnections();
+
+    std::string listenPath_, serverPath_;
+    int listener_ = -1;
+    int wake_[2] = {-1, -1};
+    std::atomic<int> allowed_{-1};
+    std::atomic<int> seen_{0};
+    std::atomic<bool> stopping_{false};
+    std::mutex mutex_;
+    std::vector<int> sockets_;
+    std::vector<std::thread> threads_;
+    std::thread acceptor_;
+};
+
+} // namespace zv::test

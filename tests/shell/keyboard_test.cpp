@@ -1,0 +1,335 @@
+// The keyboard outside the text boxes, through the windows' own key events:
+// Enter on a focused command button presses it, F10 and the arrows walk the
+// whole menu bar (the menu-less Account item included), F1 shows the help
+// index from every window and Esc closes the help window.
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+#include "account/zvacc_form.h"
+#include "calculator/main_form.h"
+#include "platform/help_engine.h"
+#include "platform/help_window.h"
+#include "schedule/configure_form.h"
+#include "shell/credit_form.h"
+#include "shell/order_form.h"
+#include "shell/shell_commands.h"
+#include "shell/text_box.h"
+#include "tests/shell/shell_test_support.h"
+#include "tests/support/gui_test.h"
+
+namespace zv {
+namespace {
+
+// A key pressed and released on the window, as the window system delivers it
+// (to the focus widget, a popup menu, or a shortcut).
+void Press(QWidget *window, Qt::Key key)
+{
+    QTest::keyClick(window->windowHandle(), key);
+}
+
+class KeyboardTest : public test::GuiTest {
+protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        ASSERT_TRUE(helpDir_.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), helpDir_.filePath(QStringLiteral("ZVHELP.HLP"))));
+        SetHelpDirectories({helpDir_.path()});
+        main_ = new MainForm();
+        main_->OnLoad();
+        test::ShowAndActivate(main_);
+    }
+    void TearDown() override
+    {
+        CloseHelp(main_);
+        UnloadConfigure();
+        ResetHelpDirectories();
+        GuiTest::TearDown();
+    }
+
+    // The help window once it is up with its index, or nullptr.
+    static HelpWindow *ShownIndex()
+    {
+        if (!test::WaitFor([] { return OpenHelpWindow() && OpenHelpWindow()->isVisible(); }))
+            return nullptr;
+        HelpWindow *help = OpenHelpWindow();
+        return help->CurrentTopic() == QLatin1String("index") ? help : nullptr;
+    }
+
+    // Esc in the help window closes it: true when it is gone.
+    static bool EscapeClosesHelp(HelpWindow *help)
+    {
+        QPointer<HelpWindow> watched(help);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(help));
+        Press(help, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !watched && !OpenHelpWindow();
+    }
+
+    // Follows the first link of the help window's index, as a click does.
+    static void FollowFirstLink(HelpWindow *help)
+    {
+        QTextBrowser *browser = help->Browser();
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (it.fragment().charFormat().isAnchor()) {
+                    QTextCursor middle(browser->document());
+                    middle.setPosition(it.fragment().position() + it.fragment().length() / 2);
+                    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      browser->cursorRect(middle).center());
+                    return;
+                }
+            }
+        }
+        ADD_FAILURE() << "the index has no link";
+    }
+
+    QTemporaryDir helpDir_;
+    MainForm *main_ = nullptr;
+};
+
+// --- Enter on a focused command button --------------------------------------
+
+class EnterOnButtonTest : public KeyboardTest, public ::testing::WithParamInterface<Qt::Key> {
+protected:
+    // Gives the button the focus as Tab does, then presses the key on its window.
+    void PressOn(QPushButton *button)
+    {
+        QWidget *window = button->window();
+        test::ShowAndActivate(window);
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), button);
+        Press(window, GetParam());
+    }
+};
+
+TEST_P(EnterOnButtonTest, PressesTheScheduleEditorsButtons)
+{
+    LoadConfigureHidden();
+    Configure *form = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        form = form ? form : qobject_cast<Configure *>(w);
+    ASSERT_NE(form, nullptr);
+    // UPDATE and CANCEL hide the editor.
+    for (QPushButton *button : {form->UpdateButton, form->Cancel}) {
+        SCOPED_TRACE(button->text().toStdString());
+        PressOn(button);
+        EXPECT_FALSE(form->isVisible()) << "the editor is still up";
+    }
+    // RESTORE puts the built-in values back into the boxes.
+    const QString builtIn = form->Text(1)->text();
+    test::ShowAndActivate(form);
+    test::ClickInto(form->Text(1));
+    test::Type(form->Text(1), QStringLiteral("77"));
+    form->Text(2)->setFocus(Qt::TabFocusReason);
+    ASSERT_NE(form->Text(1)->text(), builtIn);
+    PressOn(form->RestoreButton);
+    EXPECT_EQ(form->Text(1)->text(), builtIn);
+    EXPECT_TRUE(form->isVisible());
+    form->hide();
+}
+
+TEST_P(EnterOnButtonTest, PressesTheAccountCardsButtons)
+{
+    // DIAL on a card without a port says the port cannot be opened.
+    FormRef<ZVAcc> account;
+    ZVAcc *form = account.Load();
+    PressOn(form->Dial_01);
+    const std::vector<test::SeenBox> seen = boxes_->Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text, QStringLiteral("Couldn't open Com Port\nCheck configuration!!"));
+    EXPECT_TRUE(form->isVisible());
+    // DONE saves the card and unloads the window.
+    PressOn(form->Done);
+    EXPECT_FALSE(account.IsLoaded());
+    QFile ini(IniFile());
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly)) << "DONE wrote no settings file";
+    EXPECT_TRUE(ini.readAll().contains("ComPort="));
+}
+
+TEST_P(EnterOnButtonTest, PressesTheOrderFormsCancel)
+{
+    FormRef<OrderForm> order;
+    PressOn(order.Load()->OrdCancel);
+    EXPECT_FALSE(order.IsLoaded());
+}
+
+TEST_P(EnterOnButtonTest, PressesTheHelpWindowsButtons)
+{
+    main_->IndexMenu->trigger();
+    HelpWindow *help = ShownIndex();
+    ASSERT_NE(help, nullptr);
+    auto *contents = help->findChild<QPushButton *>(QStringLiteral("HelpContents"));
+    auto *back = help->findChild<QPushButton *>(QStringLiteral("HelpBack"));
+    FollowFirstLink(help);
+    const QString topic = help->CurrentTopic();
+    ASSERT_NE(topic, QStringLiteral("index"));
+    PressOn(contents);
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
+    PressOn(back);
+    EXPECT_EQ(help->CurrentTopic(), topic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EnterOnButtonTest, ::testing::Values(Qt::Key_Return, Qt::Key_Enter),
+                         [](const auto &info) { return info.param == Qt::Key_Return ? "Return" : "Enter"; });
+
+// --- The menu bar from F10 --------------------------------------------------
+
+TEST_F(KeyboardTest, F10AndTheArrowsWalkTheWholeMenuBar)
+{
+    QMenuBar *bar = main_->MenuBar();
+    test::ClickInto(main_->NumShareText);
+    test::Type(main_->NumShareText, QStringLiteral("12"));
+    Press(main_, Qt::Key_F10);
+    ASSERT_TRUE(test::WaitFor([&] { return main_->FileMenu->isVisible(); }));
+
+    // Right and Left pass over the item without a menu in both directions,
+    // opening each menu on the way.
+    const struct {
+        Qt::Key key;
+        QAction *current;
+        QMenu *open; // nullptr: no menu is open
+    } steps[] = {
+        {Qt::Key_Right, main_->AccMenu, nullptr},
+        {Qt::Key_Right, main_->HelpMenu->menuAction(), main_->HelpMenu},
+        {Qt::Key_Left, main_->AccMenu, nullptr},
+        {Qt::Key_Left, main_->FileMenu->menuAction(), main_->FileMenu},
+        {Qt::Key_Right, main_->AccMenu, nullptr},
+        {Qt::Key_Right, main_->HelpMenu->menuAction(), main_->HelpMenu},
+        {Qt::Key_Right, main_->FileMenu->menuAction(), main_->FileMenu},
+        {Qt::Key_Left, main_->HelpMenu->menuAction(), main_->HelpMenu},
+        {Qt::Key_Left, main_->AccMenu, nullptr},
+    };
+    int i = 0;
+    for (const auto &step : steps) {
+        SCOPED_TRACE(i++);
+        Press(main_, step.key);
+        ASSERT_TRUE(test::WaitFor([&] {
+            return bar->activeAction() == step.current && (!step.open || step.open->isVisible());
+        })) << "on " << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "nothing");
+        for (QMenu *menu : {main_->FileMenu, main_->HelpMenu})
+            EXPECT_EQ(menu->isVisible(), menu == step.open) << menu->title().toStdString();
+    }
+
+    // Esc leaves the bar; the box has the keyboard again, as it was.
+    Press(main_, Qt::Key_Escape);
+    EXPECT_TRUE(test::WaitFor([&] { return !bar->activeAction(); }));
+    EXPECT_EQ(QApplication::focusWidget(), main_->NumShareText);
+    Press(main_, Qt::Key_3);
+    EXPECT_EQ(main_->NumShareText->text(), QStringLiteral(" 123"));
+}
+
+class AccountFromTheBarTest : public KeyboardTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(AccountFromTheBarTest, OpensTheAccountWindow)
+{
+    test::ClickInto(main_->NumShareText);
+    Press(main_, Qt::Key_F10);
+    ASSERT_TRUE(test::WaitFor([&] { return main_->FileMenu->isVisible(); }));
+    Press(main_, Qt::Key_Right);
+    ASSERT_EQ(main_->MenuBar()->activeAction(), main_->AccMenu);
+    bool shown = false;
+    test::WhileModal([&] { Press(main_, GetParam()); },
+                     [&](Form *modal) {
+                         auto *account = qobject_cast<ZVAcc *>(modal);
+                         ASSERT_NE(account, nullptr) << modal->objectName().toStdString();
+                         shown = true;
+                         account->Done->click();
+                     });
+    EXPECT_TRUE(shown);
+    // Back from the window, the keyboard is in the box again.
+    EXPECT_TRUE(test::WaitFor([&] { return !main_->MenuBar()->activeAction(); }));
+    test::ShowAndActivate(main_);
+    EXPECT_EQ(QApplication::focusWidget(), main_->NumShareText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AccountFromTheBarTest, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down, Qt::Key_Up),
+                         [](const auto &info) {
+                             return info.param == Qt::Key_Return ? "Return"
+                                    : info.param == Qt::Key_Enter ? "Enter"
+                                    : info.param == Qt::Key_Down  ? "Down"
+                                                                  : "Up";
+                         });
+
+// --- F1 and Esc -------------------------------------------------------------
+
+TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromTheMainWindowAndEscClosesIt)
+{
+    test::ClickInto(main_->PremText);
+    Press(main_, Qt::Key_F1);
+    HelpWindow *help = ShownIndex();
+    ASSERT_NE(help, nullptr);
+    // In the help window too, after following a link.
+    FollowFirstLink(help);
+    ASSERT_NE(help->CurrentTopic(), QStringLiteral("index"));
+    Press(help, Qt::Key_F1);
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
+    EXPECT_TRUE(EscapeClosesHelp(help));
+    // Nothing was typed into the box meanwhile.
+    EXPECT_EQ(main_->PremText->text(), QStringLiteral(" "));
+}
+
+TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
+{
+    // Each window as its command shows it, modal; the help window it opens
+    // takes the keyboard (Esc) even so, and the window closes as usual.
+    const struct {
+        const char *name;
+        void (*open)();
+        void (*close)(Form *);
+    } windows[] = {
+        {"Configure", [] { ShowConfigure(); }, [](Form *f) { static_cast<Configure *>(f)->Cancel->click(); }},
+        {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { static_cast<ZVAcc *>(f)->Done->click(); }},
+        {"OrderForm", [] { ShowOrderForm(); }, [](Form *f) { static_cast<OrderForm *>(f)->OrdCancel->click(); }},
+        {"Credit", [] { ShowAbout(); }, [](Form *f) { static_cast<Credit *>(f)->Command1->click(); }},
+    };
+    LoadConfigureHidden();
+    for (const auto &w : windows) {
+        SCOPED_TRACE(w.name);
+        test::WhileModal(w.open, [&](Form *modal) {
+            ASSERT_EQ(modal->objectName(), QString::fromLatin1(w.name));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+            Press(modal, Qt::Key_F1);
+            HelpWindow *help = ShownIndex();
+            EXPECT_NE(help, nullptr);
+            if (help)
+                EXPECT_TRUE(EscapeClosesHelp(help));
+            EXPECT_TRUE(modal->isVisible());
+            w.close(modal);
+        });
+    }
+}
+
+TEST_F(KeyboardTest, HelpOpenedFromAModalWindowOutlivesIt)
+{
+    // The help window stays when the account card that asked for it goes,
+    // and the main window and the help window both take the keyboard again.
+    QPointer<HelpWindow> help;
+    test::WhileModal([] { ShowAccount(); }, [&](Form *modal) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+        Press(modal, Qt::Key_F1);
+        help = ShownIndex();
+        ASSERT_TRUE(help);
+        static_cast<ZVAcc *>(modal)->Done->click();
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    test::ShowAndActivate(main_);
+    test::ClickInto(main_->NumShareText);
+    Press(main_, Qt::Key_4);
+    EXPECT_EQ(main_->NumShareText->text(), QStringLiteral(" 4"));
+    test::ShowAndActivate(help);
+    EXPECT_TRUE(EscapeClosesHelp(help));
+}
+
+} // namespace
+} // namespace zv
