@@ -482,8 +482,9 @@ TEST_P(ProfileLink, WritesOnlyThroughToTheUsersOwnRegularFile)
         expected.replace(at, 6, target);
     EXPECT_EQ(reason, expected);
     EXPECT_TRUE(StateOf(target) == before) << "what the link leads to was changed";
-    if (target.rfind(dir.Path(), 0) == 0)
+    if (target.rfind(dir.Path(), 0) == 0) {
         EXPECT_EQ(Entries(DirectoryOf(target)).size(), entries) << "something was made beside it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -564,8 +565,9 @@ TEST(ProfileFile, ASaveRemovesTheNewFilesOfSavesCutShort)
         EXPECT_EQ(ReadBytes(dir.File(name)), "mine") << name;
     EXPECT_TRUE(Exists(dir.File(".ZV.INI.Folder12")));
     EXPECT_TRUE(Exists(dir.File(".ZV.INI.Link1234")));
-    if (root)
+    if (root) {
         EXPECT_TRUE(Exists(dir.File(".ZV.INI.Theirs12")));
+    }
     EXPECT_EQ(ReadBytes(file), "[S]\r\nA=2\r\n");
     EXPECT_EQ(Entries(dir.Path()).size(), kept.size() + 3 + (root ? 1 : 0));
 }
