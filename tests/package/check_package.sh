@@ -102,7 +102,9 @@ done
 # computed from the binaries, not written by hand.
 for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
     for soname in $(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }'); do
-        path=$(ldd "$binary" | awk -v n="$soname" '$1 == n { print $3 }')
+        # "name => path (address)", or for the dynamic loader "path (address)".
+        path=$(ldd "$binary" | awk -v n="$soname" '$1 == n && $2 == "=>" { print $3 }
+            $2 ~ /^\(/ && substr($1, length($1) - length(n) + 1) == n { print $1 }')
         owner=""
         for candidate in "$path" "$(readlink -f "$path" 2>/dev/null)" "/usr$path"; do
             [ -n "$candidate" ] || continue

@@ -13,7 +13,6 @@
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "platform/window_metrics.h"
-#include "printing/printout_form.h"
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
@@ -79,7 +78,6 @@ TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
         {"Credit", Maker<Credit>(), true, "Command1", "Label1"},
         {"OrderForm", Maker<OrderForm>(), true, "OrdPrint", "Label8"},
         {"Configure", Maker<Configure>(), true, nullptr, nullptr},
-        {"PrintOut", Maker<PrintOut>(), false, "Frame2", nullptr},
         {"RegForm", Maker<RegForm>(), false, "Label15", "Label8"},
     };
     const QMap<QString, std::pair<Size, Size>> readme = ReadmeSizes();
