@@ -12,6 +12,7 @@ namespace {
 // row are 285 twips high, the others 255. Enter moves on in key order except
 // around the option-maximum line (44, 48, 45, 46, 47, then back to 1); Tab
 // takes the right-hand column (46, 47) before the minimum and maximum lines.
+// clang-format off
 const std::array<ScheduleField, ScheduleSize> Fields = {{
     {1, Field(stockTiers[0].from), "0", "#0", "Stock tier 1 From",
      {360, 840, 735, 285}, 2, 1},
@@ -110,6 +111,7 @@ const std::array<ScheduleField, ScheduleSize> Fields = {{
     {48, Field(optionMaximum.firstContracts), "2", "#0", "Option maximum charge, number of first contracts",
      {4080, 5280, 495, 255}, 45, 48},
 }};
+// clang-format on
 
 #undef Field
 

@@ -16,8 +16,10 @@ cd "$(dirname "$0")/.."
 runs="${1:-15}"
 build=build-bench
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZV_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)" >/dev/null
+# The bench preset of CMakePresets.json: a Release build of the programs and
+# the benchmarks.
+cmake --preset bench >/dev/null
+cmake --build --preset bench -j"$(nproc)" >/dev/null
 
 work="$(mktemp -d)"
 xvfb_pid=""

@@ -12,9 +12,9 @@ seconds="${1:-30}"
 jobs="$(nproc)"
 build=build-fuzz
 
-cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZV_FUZZ=ON -DZV_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$jobs" --target zvfuzz
+# The fuzz preset of CMakePresets.json; its build is the target zvfuzz.
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j"$jobs"
 
 if [ $# -gt 0 ]; then
   targets="$*"

@@ -14,9 +14,11 @@ PACKAGES="
   libfontconfig-dev libcups2-dev
 "
 # The tests (a private print server, an X server, the desktop and package
-# checkers), the benchmarks, the fuzz targets and the Debian package.
+# checkers, the format check), the benchmarks, the fuzz targets and the
+# Debian package.
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format
   qt6-qpa-plugins locales
   cups cups-client cups-bsd poppler-utils zlib1g-dev
   xvfb xauth x11-utils libxcb1-dev desktop-file-utils librsvg2-bin

@@ -29,7 +29,9 @@ TEST(AccountCard, PortNameIsFourCharactersAndShowsItsLastDigit)
         {"Com ", "Com ", 0},
         {"COMx", "COMx", 0},
         {"2", "2   ", 0},
+        // clang-format off
         {"\xC3\xA9t\xC3\xA9" "4x", "\xC3\xA9t\xC3\xA9" "4", 4}, // accented letters count as one character each
+        // clang-format on
         {"Com\xC3\xA9", "Com\xC3\xA9", 0},
     };
     for (const Case &c : cases) {

@@ -48,8 +48,9 @@ protected:
     {
         const CommId again = OpenComm(name, 128, 64);
         EXPECT_GE(again, 0) << "the port was not let go of";
-        if (again >= 0)
+        if (again >= 0) {
             EXPECT_EQ(CloseComm(again), 0);
+        }
     }
 };
 
@@ -102,8 +103,9 @@ TEST_F(DialerFault, LineThatStopsTakingBytes)
     ASSERT_FALSE(texts.empty());
     ASSERT_LE(texts.size(), 2u);
     EXPECT_EQ(texts[0], QStringLiteral("Couldn't send the number to Com3\nCheck the modem!!"));
-    if (texts.size() == 2)
+    if (texts.size() == 2) {
         EXPECT_EQ(texts[1], QStringLiteral("Com port not closed"));
+    }
     ::tcflow(device, TCOON);
     ::close(device);
     ExpectPortFree("Com3");

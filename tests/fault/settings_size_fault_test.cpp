@@ -107,8 +107,9 @@ TEST_P(SettingsSizeFault, ATooLargeFileIsReadAsAbsentAndNeverSavedInto)
     EXPECT_EQ(done.reason, reason);
 
     EXPECT_TRUE(FactsOf(file) == before) << "the file was replaced or filled in";
-    if (!c.sparse)
+    if (!c.sparse) {
         EXPECT_TRUE(test::ReadBytes(file) == bytes);
+    }
     EXPECT_EQ(test::Entries(dir.Path()).size(), 1u);
 }
 

@@ -127,8 +127,9 @@ TEST_F(PrintoutTest, WritesTheCalculationPageOfTheQuotedTrade)
         ASSERT_EQ(text.status, 0) << text.err;
         const std::map<std::string, std::string> amounts = TextAmounts(text.out);
         ASSERT_EQ(amounts.size(), 8u) << text.out;
-        if (c.stockCommission)
+        if (c.stockCommission) {
             ASSERT_EQ(amounts.at("stock Commission"), c.stockCommission);
+        }
 
         const std::string pdf = dir_ + "/quote.pdf";
         std::remove(pdf.c_str());

@@ -44,8 +44,9 @@ class NumberTextCases : public ::testing::TestWithParam<TextCase> {};
 TEST_P(NumberTextCases, WritesTheGeneralNumberText)
 {
     EXPECT_EQ(NumberText(GetParam().value), GetParam().text);
-    if (std::isfinite(GetParam().value))
+    if (std::isfinite(GetParam().value)) {
         EXPECT_EQ(ReadBack(GetParam().text), GetParam().value) << GetParam().text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -378,7 +378,7 @@ TEST(ProfileFile, RefusesValuesThatWouldAddLines)
     ScratchDir dir;
     const std::string file = dir.File("ZV.INI");
     WriteBytes(file, "[S]\r\nA=1\r\n");
-    for (const std::string value : {"1\r\n[X]"s, "1\nB=2"s, "a\0b"s}) {
+    for (const std::string &value : {"1\r\n[X]"s, "1\nB=2"s, "a\0b"s}) {
         std::string reason;
         EXPECT_EQ(WritePrivateProfileString("S", "A", value, file, &reason), 0);
         EXPECT_FALSE(reason.empty());
@@ -482,8 +482,9 @@ TEST_P(ProfileLink, WritesOnlyThroughToTheUsersOwnRegularFile)
         expected.replace(at, 6, target);
     EXPECT_EQ(reason, expected);
     EXPECT_TRUE(StateOf(target) == before) << "what the link leads to was changed";
-    if (target.rfind(dir.Path(), 0) == 0)
+    if (target.rfind(dir.Path(), 0) == 0) {
         EXPECT_EQ(Entries(DirectoryOf(target)).size(), entries) << "something was made beside it";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -564,8 +565,9 @@ TEST(ProfileFile, ASaveRemovesTheNewFilesOfSavesCutShort)
         EXPECT_EQ(ReadBytes(dir.File(name)), "mine") << name;
     EXPECT_TRUE(Exists(dir.File(".ZV.INI.Folder12")));
     EXPECT_TRUE(Exists(dir.File(".ZV.INI.Link1234")));
-    if (root)
+    if (root) {
         EXPECT_TRUE(Exists(dir.File(".ZV.INI.Theirs12")));
+    }
     EXPECT_EQ(ReadBytes(file), "[S]\r\nA=2\r\n");
     EXPECT_EQ(Entries(dir.Path()).size(), kept.size() + 3 + (root ? 1 : 0));
 }

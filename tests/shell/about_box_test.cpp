@@ -75,8 +75,9 @@ TEST_F(AboutBoxTest, EveryControlAtItsPlace)
             EXPECT_EQ(std::tie(placed.left, placed.top, placed.width, placed.height),
                       std::tie(row.rect.left, row.rect.top, row.rect.width, row.rect.height))
                 << row.name;
-            if (row.text)
+            if (row.text) {
                 EXPECT_EQ(label->text(), QString::fromLatin1(row.text));
+            }
             EXPECT_DOUBLE_EQ(label->font().pointSizeF(), row.points) << row.name;
             EXPECT_EQ(label->font().bold(), row.bold) << row.name;
             EXPECT_EQ(label->font().family(), SerifFont(12).family());

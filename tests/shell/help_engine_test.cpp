@@ -47,8 +47,9 @@ protected:
         main_->IndexMenu->trigger();
         HelpWindow *help = OpenHelpWindow();
         EXPECT_NE(help, nullptr);
-        if (help)
+        if (help) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+        }
         return help;
     }
 

@@ -300,8 +300,9 @@ TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
             Press(modal, Qt::Key_F1);
             HelpWindow *help = ShownIndex();
             EXPECT_NE(help, nullptr);
-            if (help)
+            if (help) {
                 EXPECT_TRUE(EscapeClosesHelp(help));
+            }
             EXPECT_TRUE(modal->isVisible());
             w.close(modal);
         });

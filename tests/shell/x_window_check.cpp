@@ -36,7 +36,7 @@ Reply<T> Own(T *reply)
 xcb_atom_t Atom(xcb_connection_t *c, const char *name)
 {
     auto reply = Own(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr));
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 std::vector<char> Property(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
