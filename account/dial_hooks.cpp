@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "shell/message_box.h"
+#include "platform/message_box.h"
 
 namespace zv {
 

@@ -9,11 +9,11 @@
 #include "account/account_settings.h"
 #include "account/dial_hooks.h"
 #include "schedule/ini_path.h"
-#include "shell/controls.h"
-#include "shell/look.h"
-#include "shell/menu_check_style.h"
-#include "shell/text_box.h"
-#include "shell/text_conversion.h"
+#include "widgets/controls.h"
+#include "platform/look.h"
+#include "widgets/menu_check_style.h"
+#include "widgets/text_box.h"
+#include "platform/text_conversion.h"
 
 namespace zv {
 

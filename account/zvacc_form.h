@@ -11,7 +11,7 @@
 
 #include "account/account_card.h"
 #include "account/dialer.h"
-#include "shell/window_model.h"
+#include "widgets/window_model.h"
 
 class QAction;
 class QMenu;

@@ -11,7 +11,7 @@
 
 #include "calculator/main_form.h"
 #include "shell/application.h"
-#include "shell/text_box.h"
+#include "widgets/text_box.h"
 
 namespace {
 

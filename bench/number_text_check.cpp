@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "schedule/number_text.h"
-#include "shell/val.h"
+#include "core/val.h"
 
 int main()
 {

@@ -2,7 +2,7 @@
 
 #include "calculator/scalar_math.h"
 #include "calculator/trade_arithmetic.h"
-#include "shell/val.h"
+#include "core/val.h"
 
 namespace zv {
 

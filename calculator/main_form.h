@@ -9,7 +9,7 @@
 #include "calculator/trade.h"
 #include "schedule/schedule_values.h"
 
-#include "shell/window_design.h"
+#include "widgets/window_design.h"
 
 class QLabel;
 class QMenu;

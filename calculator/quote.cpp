@@ -7,8 +7,8 @@
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
 #include "calculator/trade_keys.h"
-#include "shell/display_format.h"
-#include "shell/val.h"
+#include "core/display_format.h"
+#include "core/val.h"
 
 namespace zv {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 #include "schedule/settings_file.h"
 
 namespace zv {

@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of one trade at a time for TradeArithmetic: plain doubles,
 // rounded to single by ToSingle.
-#include "shell/single.h"
+#include "core/single.h"
 
 namespace zv {
 

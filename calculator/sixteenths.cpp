@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/val.h"
+#include "core/val.h"
 
 namespace zv {
 

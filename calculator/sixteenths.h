@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/single.h"
+#include "core/single.h"
 
 namespace zv {
 

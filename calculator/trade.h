@@ -2,7 +2,7 @@
 // CurrentTrade: the trade last calculated, inputs as read and the results.
 #include <string>
 
-#include "shell/single.h"
+#include "core/single.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The characters the main window's trade boxes accept; zvquote accepts the
 // same in its fields.
-#include "shell/key_set.h"
+#include "core/key_set.h"
 
 namespace zv {
 

@@ -15,7 +15,7 @@
 #include "calculator/quote_csv.h"
 #include "calculator/quote_printout.h"
 #include "calculator/quote_schedule.h"
-#include "shell/display_format.h"
+#include "core/display_format.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 
 namespace zv {
 

@@ -13,8 +13,8 @@
 
 #include "platform/help_file.h"
 #include "platform/help_window.h"
-#include "shell/twips.h"
-#include "shell/text_conversion.h"
+#include "platform/twips.h"
+#include "platform/text_conversion.h"
 
 namespace zv {
 

@@ -7,8 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "shell/look.h"
-#include "shell/text_conversion.h"
+#include "platform/look.h"
+#include "platform/text_conversion.h"
 
 namespace zv {
 

@@ -5,8 +5,8 @@
 #include "platform/printer_setup.h"
 #include "printing/printer_entry.h"
 #include "printing/printout_page.h"
-#include "shell/message_box.h"
-#include "shell/print_image.h"
+#include "platform/message_box.h"
+#include "widgets/print_image.h"
 
 namespace zv {
 

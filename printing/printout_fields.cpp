@@ -1,7 +1,7 @@
 #include "printing/printout_fields.h"
 
 #include "calculator/calculate_trade.h"
-#include "shell/display_format.h"
+#include "core/display_format.h"
 
 namespace zv {
 

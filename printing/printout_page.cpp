@@ -1,7 +1,7 @@
 #include "printing/printout_page.h"
 
-#include "shell/page_canvas.h"
-#include "shell/text_conversion.h"
+#include "widgets/page_canvas.h"
+#include "platform/text_conversion.h"
 
 namespace zv {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "printing/printout_page.h"
-#include "shell/page_pdf.h"
+#include "widgets/page_pdf.h"
 
 namespace {
 

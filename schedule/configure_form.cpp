@@ -8,11 +8,11 @@
 #include "schedule/ini_path.h"
 #include "schedule/schedule_table.h"
 #include "schedule/settings_file.h"
-#include "shell/controls.h"
-#include "shell/display_format.h"
-#include "shell/text_box.h"
-#include "shell/val.h"
-#include "shell/text_conversion.h"
+#include "widgets/controls.h"
+#include "core/display_format.h"
+#include "widgets/text_box.h"
+#include "core/val.h"
+#include "platform/text_conversion.h"
 
 namespace zv {
 

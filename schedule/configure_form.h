@@ -10,7 +10,7 @@
 #include <string>
 
 #include "schedule/schedule_values.h"
-#include "shell/window_model.h"
+#include "widgets/window_model.h"
 
 class QPushButton;
 

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "platform/beep.h"
-#include "platform/profile_file.h"
-#include "shell/message_box.h"
+#include "core/profile_file.h"
+#include "platform/message_box.h"
 
 namespace zv {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "shell/val.h"
+#include "core/val.h"
 
 namespace zv {
 

@@ -8,7 +8,7 @@
 // exponent form (" 1E+07", " 1.5E-06").
 #include <string>
 
-#include "shell/single.h"
+#include "core/single.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 #include "schedule/schedule_table.h"
 
-#include "shell/val.h"
+#include "core/val.h"
 
 namespace zv {
 

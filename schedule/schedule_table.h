@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "schedule/schedule_values.h"
-#include "shell/twips_rect.h"
+#include "core/twips_rect.h"
 
 namespace zv {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "shell/single.h"
+#include "core/single.h"
 
 namespace zv {
 

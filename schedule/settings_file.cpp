@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 #include "schedule/number_text.h"
 #include "schedule/schedule_table.h"
-#include "shell/val.h"
+#include "core/val.h"
 
 namespace zv {
 

@@ -6,7 +6,7 @@
 // each and gives every window the part it needs.
 #include "calculator/trade.h"
 #include "schedule/schedule_values.h"
-#include "shell/order_record.h"
+#include "core/order_record.h"
 
 namespace zv {
 

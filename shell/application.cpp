@@ -6,7 +6,7 @@
 #include "platform/termination_signal.h"
 #include "printing/print_commands.h"
 #include "shell/credit_form.h"
-#include "shell/help_commands.h"
+#include "platform/help_commands.h"
 #include "shell/mapped_report.h"
 #include "shell/order_form.h"
 

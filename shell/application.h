@@ -12,7 +12,7 @@
 #include "calculator/main_form.h"
 #include "schedule/configure_form.h"
 #include "shell/app_state.h"
-#include "shell/window_model.h"
+#include "widgets/window_model.h"
 
 namespace zv {
 

@@ -11,7 +11,7 @@
 
 #include "platform/help_engine.h"
 #include "shell/app_identity.h"
-#include "shell/help_commands.h"
+#include "platform/help_commands.h"
 
 namespace zv {
 

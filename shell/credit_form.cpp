@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "shell/artwork.h"
-#include "shell/controls.h"
-#include "shell/look.h"
+#include "widgets/artwork.h"
+#include "widgets/controls.h"
+#include "platform/look.h"
 
 namespace zv {
 

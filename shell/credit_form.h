@@ -2,7 +2,7 @@
 // Credit, the about box: the program's name, version and maker, shown modally
 // from Help > About. Nothing flows in or out; OK (Enter or space on it)
 // unloads the box, and every opening builds it afresh.
-#include "shell/window_model.h"
+#include "widgets/window_model.h"
 
 class QLabel;
 class QPushButton;

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "shell/accessible_label.h"
-#include "shell/controls.h"
+#include "widgets/accessible_label.h"
+#include "widgets/controls.h"
 #include "shell/order_layout.h"
-#include "shell/print_image.h"
+#include "widgets/print_image.h"
 #include "shell/reg_form.h"
-#include "shell/text_box.h"
-#include "shell/text_conversion.h"
+#include "widgets/text_box.h"
+#include "platform/text_conversion.h"
 
 namespace zv {
 

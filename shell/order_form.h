@@ -5,9 +5,9 @@
 // CANCEL unloads the form; OrderRecord stays as it is for the whole run.
 #include <array>
 
-#include "shell/order_amounts.h"
-#include "shell/order_record.h"
-#include "shell/window_model.h"
+#include "core/order_amounts.h"
+#include "core/order_record.h"
+#include "widgets/window_model.h"
 
 class QLabel;
 class QPushButton;

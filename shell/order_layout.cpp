@@ -1,8 +1,8 @@
 #include "shell/order_layout.h"
 
-#include "shell/label_fit.h"
-#include "shell/order_amounts.h"
-#include "shell/text_conversion.h"
+#include "widgets/label_fit.h"
+#include "core/order_amounts.h"
+#include "platform/text_conversion.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The layout the order form and its printed page share: the same labels,
 // the same field places and the same amount places.
-#include "shell/twips.h"
+#include "platform/twips.h"
 
 class QLabel;
 

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "shell/controls.h"
+#include "widgets/controls.h"
 #include "shell/order_layout.h"
-#include "shell/text_box.h"
-#include "shell/text_conversion.h"
+#include "widgets/text_box.h"
+#include "platform/text_conversion.h"
 
 namespace zv {
 

@@ -4,8 +4,8 @@
 // amounts, its image is printed and it is unloaded again.
 #include <array>
 
-#include "shell/order_record.h"
-#include "shell/window_model.h"
+#include "core/order_record.h"
+#include "widgets/window_model.h"
 
 class QLabel;
 

@@ -4,8 +4,8 @@
 #include <QStyleFactory>
 
 #include "shell/app_identity.h"
-#include "shell/artwork.h"
-#include "shell/message_box.h"
+#include "widgets/artwork.h"
+#include "platform/message_box.h"
 
 namespace zv {
 

@@ -11,7 +11,7 @@
 #include "account/dial_hooks.h"
 #include "account/dialer.h"
 #include "platform/comm_port.h"
-#include "shell/message_box.h"
+#include "platform/message_box.h"
 #include "tests/account/pty_modem.h"
 #include "tests/support/gui_test.h"
 

@@ -16,9 +16,9 @@
 
 #include "account/zvacc_form.h"
 #include "platform/beep.h"
-#include "shell/message_box.h"
+#include "platform/message_box.h"
 #include "account/account_command.h"
-#include "shell/text_box.h"
+#include "widgets/text_box.h"
 #include "tests/account/pty_modem.h"
 #include "tests/support/gui_test.h"
 

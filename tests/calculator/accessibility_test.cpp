@@ -15,8 +15,8 @@
 #include "platform/help_window.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "shell/help_commands.h"
-#include "shell/text_box.h"
+#include "platform/help_commands.h"
+#include "widgets/text_box.h"
 #include "tests/support/main_window_test.h"
 
 namespace zv {

@@ -11,7 +11,7 @@
 #include "calculator/calculate_trade.h"
 #include "calculator/commission_rules.h"
 #include "calculator/sixteenths.h"
-#include "shell/display_format.h"
+#include "core/display_format.h"
 
 namespace zv {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "calculator/quote.h"
 #include "schedule/number_text.h"
-#include "shell/display_format.h"
-#include "shell/val.h"
+#include "core/display_format.h"
+#include "core/val.h"
 
 namespace zv {
 namespace {

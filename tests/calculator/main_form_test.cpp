@@ -11,8 +11,8 @@
 
 #include "calculator/main_form.h"
 #include "platform/beep.h"
-#include "shell/artwork.h"
-#include "shell/text_box.h"
+#include "widgets/artwork.h"
+#include "widgets/text_box.h"
 #include "tests/support/main_window_test.h"
 
 namespace zv {

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
-#include "shell/display_format.h"
-#include "shell/single.h"
-#include "shell/val.h"
+#include "core/display_format.h"
+#include "core/single.h"
+#include "core/val.h"
 
 namespace zv {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "calculator/csv_reader.h"
 #include "calculator/quote.h"
-#include "shell/display_format.h"
+#include "core/display_format.h"
 
 namespace zv {
 namespace {

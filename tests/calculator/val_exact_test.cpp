@@ -11,8 +11,8 @@
 #include <random>
 #include <string>
 
-#include "shell/single.h"
-#include "shell/val.h"
+#include "core/single.h"
+#include "core/val.h"
 
 namespace zv {
 namespace {

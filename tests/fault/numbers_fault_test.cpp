@@ -14,7 +14,7 @@
 
 #include "calculator/main_form.h"
 #include "schedule/settings_file.h"
-#include "shell/text_box.h"
+#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
 
 namespace zv {

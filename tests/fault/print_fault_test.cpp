@@ -19,9 +19,9 @@
 #include "calculator/main_form.h"
 #include "platform/print_server.h"
 #include "platform/printer_setup.h"
-#include "shell/message_box.h"
+#include "platform/message_box.h"
 #include "shell/order_form.h"
-#include "shell/text_box.h"
+#include "widgets/text_box.h"
 #include "tests/fault/stalling_proxy.h"
 #include "tests/support/gui_test.h"
 

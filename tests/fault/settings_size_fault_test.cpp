@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "account/account_settings.h"
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 #include "schedule/settings_file.h"
 #include "tests/fault/child_process.h"
 #include "tests/schedule/scratch_dir.h"

@@ -22,8 +22,8 @@
 
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
-#include "shell/message_box.h"
-#include "shell/text_box.h"
+#include "platform/message_box.h"
+#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
 
 namespace zv {

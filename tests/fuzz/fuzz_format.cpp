@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/display_format.h"
+#include "core/display_format.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "schedule/number_text.h"
-#include "shell/single.h"
-#include "shell/val.h"
+#include "core/single.h"
+#include "core/val.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

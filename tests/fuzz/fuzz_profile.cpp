@@ -23,7 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "calculator/sixteenths.h"
-#include "shell/single.h"
-#include "shell/val.h"
+#include "core/single.h"
+#include "core/val.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/val.h"
+#include "core/val.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
 #include "shell/order_form.h"
-#include "shell/text_box.h"
+#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
 
 namespace zv::test {

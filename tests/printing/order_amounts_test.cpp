@@ -2,7 +2,7 @@
 // and how amounts are shown, including those that do not fit in 16 bits.
 #include <gtest/gtest.h>
 
-#include "shell/order_amounts.h"
+#include "core/order_amounts.h"
 
 namespace zv {
 namespace {

@@ -10,10 +10,10 @@
 #include <limits>
 
 #include "platform/beep.h"
-#include "shell/controls.h"
+#include "widgets/controls.h"
 #include "shell/order_form.h"
-#include "shell/text_box.h"
-#include "shell/text_conversion.h"
+#include "widgets/text_box.h"
+#include "platform/text_conversion.h"
 #include "tests/support/gui_test.h"
 
 namespace zv::test {

@@ -14,9 +14,9 @@
 #include "platform/beep.h"
 #include "schedule/ini_path.h"
 #include "schedule/settings_file.h"
-#include "shell/controls.h"
-#include "shell/look.h"
-#include "shell/text_box.h"
+#include "widgets/controls.h"
+#include "platform/look.h"
+#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
 
 namespace zv::test {

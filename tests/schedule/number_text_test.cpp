@@ -9,7 +9,7 @@
 
 #include "schedule/schedule_values.h"
 #include "schedule/schedule_table.h"
-#include "shell/val.h"
+#include "core/val.h"
 
 namespace zv::test {
 namespace {

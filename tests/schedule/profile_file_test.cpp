@@ -1,4 +1,4 @@
-#include "platform/profile_file.h"
+#include "core/profile_file.h"
 
 #include <cctype>
 #include <fcntl.h>

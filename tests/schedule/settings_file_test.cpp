@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "schedule/schedule_table.h"
-#include "shell/val.h"
+#include "core/val.h"
 #include "tests/schedule/scratch_dir.h"
 
 namespace zv::test {

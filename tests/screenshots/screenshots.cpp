@@ -25,12 +25,12 @@
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "shell/page_painter.h"
+#include "widgets/page_painter.h"
 #include "shell/reg_form.h"
 #include "shell/application.h"
 #include "shell/startup.h"
-#include "shell/twips.h"
-#include "shell/text_box.h"
+#include "platform/twips.h"
+#include "widgets/text_box.h"
 
 namespace {
 

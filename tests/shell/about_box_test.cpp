@@ -9,11 +9,11 @@
 #include <ostream>
 
 #include "calculator/main_form.h"
-#include "shell/text_box.h"
-#include "shell/artwork.h"
-#include "shell/controls.h"
+#include "widgets/text_box.h"
+#include "widgets/artwork.h"
+#include "widgets/controls.h"
 #include "shell/credit_form.h"
-#include "shell/look.h"
+#include "platform/look.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
 

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "calculator/main_form.h"
-#include "shell/text_box.h"
+#include "widgets/text_box.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
 #include "tests/support/gui_test.h"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/main_form.h"
-#include "shell/artwork.h"
+#include "widgets/artwork.h"
 #include "shell/credit_form.h"
 #include "tests/support/gui_test.h"
 

@@ -21,8 +21,8 @@
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "shell/help_commands.h"
-#include "shell/text_box.h"
+#include "platform/help_commands.h"
+#include "widgets/text_box.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
 

@@ -1,6 +1,6 @@
 #include "tests/shell/program_pictures.h"
 
-#include "shell/artwork.h"
+#include "widgets/artwork.h"
 
 namespace zv::test {
 

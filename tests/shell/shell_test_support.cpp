@@ -7,7 +7,7 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-#include "shell/window_model.h"
+#include "widgets/window_model.h"
 #include "tests/support/gui_test.h"
 
 namespace zv::test {

@@ -15,7 +15,7 @@
 
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
-#include "shell/message_box.h"
+#include "platform/message_box.h"
 #include "shell/application.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"

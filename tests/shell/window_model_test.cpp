@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "calculator/main_form.h"
-#include "shell/controls.h"
-#include "shell/text_box.h"
-#include "shell/window_model.h"
+#include "widgets/controls.h"
+#include "widgets/text_box.h"
+#include "widgets/window_model.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "calculator/main_form.h"
-#include "shell/text_box.h"
+#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
 
 namespace zv::test {

@@ -1,0 +1,41 @@
+#pragma once
+// Builds a window's controls from its layout rows: each control is placed at
+// its designed twips rectangle, which it also keeps (property "zvTwips") so
+// that a page can be drawn from the same layout at printer resolution.
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "widgets/control_style.h"
+#include "platform/look.h"
+#include "widgets/picture_box.h"
+#include "platform/twips.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace zv {
+
+class TextBox;
+
+// The control's designed rectangle, relative to its parent.
+TwipsRect DesignedRect(const QWidget *control);
+void PlaceControl(QWidget *control, const TwipsRect &rect);
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                  const LabelStyle &style = {});
+QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                     const QColor &text, const QColor &back = Colour::LightYellow, const QFont &font = DefaultFont());
+TextBox *MakeTextBox(QWidget *parent, const char *name, const TwipsRect &rect, const BoxStyle &style = {});
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                        const QFont &font = DefaultFont());
+// A picture box showing the drawing, drawn for its screen's pixel ratio.
+QLabel *MakePicture(QWidget *parent, const char *name, const TwipsRect &rect, PictureBox::Drawing drawing,
+                    const QColor &back = Colour::LightYellow);
+
+void SetTextColour(QWidget *control, const QColor &colour);
+void SetBackColour(QWidget *control, const QColor &colour);
+
+} // namespace zv
