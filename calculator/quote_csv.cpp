@@ -4,9 +4,11 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calculator/calculate_batch.h"
+#include "calculator/csv_chunker.h"
 #include "calculator/csv_reader.h"
 #include "calculator/quote.h"
 
@@ -18,6 +20,9 @@ constexpr std::string_view InputHeader = "company,shares,price,contracts,premium
 constexpr std::string_view OutputHeader =
     "company,shares,price,contracts,premium,stock_cost,stock_commission,stock_investment,stock_return,"
     "option_premiums,option_commission,option_investment,option_return\n";
+
+// How many bytes of records are read and quoted at a time.
+constexpr size_t ChunkSize = size_t{256} << 10;
 
 // Writes a text as one CSV field, quoted when it has to be; at most twice its
 // length plus two characters.
@@ -44,83 +49,86 @@ char *WriteCsvText(char *to, std::string_view text)
     return to;
 }
 
-// Output gathered in one buffer and written a megabyte at a time.
-class OutputBuffer {
-public:
-    explicit OutputBuffer(std::FILE *out)
-        : out_(out)
-        , buffer_(1 << 20)
-    {
-    }
-    ~OutputBuffer() { Flush(); }
+// What quoting one chunk of records gives: the output rows, and the bad
+// records with their line counted from the chunk's start (0 for its first).
+struct QuotedChunk {
+    std::vector<char> out;
+    size_t used = 0;
+    std::vector<std::pair<long, std::string>> errors;
+    long lines = 0; // line ends in the chunk
 
     // Room for need characters at the end; Commit(end) keeps what was written.
     char *Room(size_t need)
     {
-        if (buffer_.size() - used_ < need) {
-            Flush();
-            if (buffer_.size() < need)
-                buffer_.resize(need);
-        }
-        return buffer_.data() + used_;
+        if (out.size() - used < need)
+            out.resize(std::max(out.size() * 2, used + need));
+        return out.data() + used;
     }
-    void Commit(const char *end) { used_ = static_cast<size_t>(end - buffer_.data()); }
-    void Flush()
+    void Commit(const char *end) { used = static_cast<size_t>(end - out.data()); }
+    void Clear()
     {
-        if (used_ != 0 && std::fwrite(buffer_.data(), 1, used_, out_) != used_ && error_ == 0)
-            error_ = errno;
-        used_ = 0;
+        used = 0;
+        errors.clear();
+        lines = 0;
     }
-    // Writes out what is left; the errno of the first failed write, or 0.
-    int Finish()
-    {
-        Flush();
-        if (std::fflush(out_) != 0 && error_ == 0)
-            error_ = errno;
-        return error_;
-    }
-
-private:
-    std::FILE *out_;
-    std::vector<char> buffer_;
-    size_t used_ = 0;
-    int error_ = 0;
 };
 
-// Rows read but not yet calculated: they are calculated a block at a time
-// (several trades side by side) and written in the order they came.
-class PendingRows {
+// Quotes the rows of chunks: each row is read, the rows calculated a block
+// at a time (several trades side by side) and written in the order they came.
+class ChunkQuoter {
 public:
-    explicit PendingRows(const CommissionSchedule &schedule)
+    explicit ChunkQuoter(const CommissionSchedule &schedule)
         : schedule_(schedule)
         , trades_(BlockSize)
     {
     }
 
-    // The trade to read the next row into; Keep() counts it in.
-    Trade &Next() { return trades_[count_]; }
-    void Keep(OutputBuffer &out)
+    // Quotes the records of chunk from byte `from` on into result.
+    void Quote(const CsvChunk &chunk, size_t from, QuotedChunk &result)
     {
-        if (++count_ == BlockSize)
-            Write(out);
-    }
-
-    // Calculates and writes every row kept so far.
-    void Write(OutputBuffer &out)
-    {
-        CalculateBatch(trades_.data(), count_, schedule_);
-        for (size_t i = 0; i < count_; ++i)
-            WriteRow(out, trades_[i]);
-        count_ = 0;
+        result.Clear();
+        records_.Start(chunk, from);
+        for (;;) {
+            const CsvChunkRecords::Outcome outcome = records_.Next(fields_);
+            if (outcome == CsvChunkRecords::End)
+                break;
+            const long line = records_.RecordLines();
+            if (outcome == CsvChunkRecords::Malformed) {
+                result.errors.emplace_back(line, CsvProblemText(records_.Problem(), records_.Limit()));
+                continue;
+            }
+            if (fields_.size() != 5) {
+                result.errors.emplace_back(line, "expected 5 fields, found " + std::to_string(fields_.size()));
+                continue;
+            }
+            const QuoteInput in{fields_[0], fields_[1], fields_[2], fields_[3], fields_[4]};
+            if (auto error = ReadQuote(in, trades_[count_])) {
+                result.errors.emplace_back(line, error->field + ": " + error->message);
+                continue;
+            }
+            if (++count_ == BlockSize)
+                Write(result);
+        }
+        Write(result);
+        result.lines = records_.Lines();
     }
 
 private:
     static constexpr size_t BlockSize = 256;
 
-    static void WriteRow(OutputBuffer &out, const Trade &trade)
+    // Calculates and writes every row kept so far.
+    void Write(QuotedChunk &result)
+    {
+        CalculateBatch(trades_.data(), count_, schedule_);
+        for (size_t i = 0; i < count_; ++i)
+            WriteRow(result, trades_[i]);
+        count_ = 0;
+    }
+
+    static void WriteRow(QuotedChunk &result, const Trade &trade)
     {
         const size_t texts = trade.CompName.size() + trade.StkPriceStr.size() + trade.PremStr.size();
-        char *to = out.Room(2 * texts + 6 + 13 + 10 * NumberRoom);
+        char *to = result.Room(2 * texts + 6 + 13 + 10 * NumberRoom);
         to = WriteCsvText(to, trade.CompName);
         *to++ = ',';
         to = WriteWholeNumber(to, trade.NumShares);
@@ -131,83 +139,125 @@ private:
         *to++ = ',';
         to = WriteCsvText(to, trade.PremStr);
         for (const Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
-                                       trade.OptCom, trade.OptInv, trade.OptRet}) {
+                                   trade.OptCom, trade.OptInv, trade.OptRet}) {
             *to++ = ',';
             to = WritePlainMoney(to, value);
         }
         *to++ = '\n';
-        out.Commit(to);
+        result.Commit(to);
     }
 
     const CommissionSchedule &schedule_;
+    CsvChunkRecords records_;
+    std::vector<std::string_view> fields_;
     std::vector<Trade> trades_;
     size_t count_ = 0;
 };
+
+// Writes quoted chunks in their order: their messages with the lines counted
+// on from the chunks before, and their rows.
+class QuoteWriter {
+public:
+    QuoteWriter(const char *name, std::FILE *out, std::FILE *err)
+        : name_(name)
+        , out_(out)
+        , err_(err)
+    {
+    }
+
+    void Bad(long line, const std::string &what)
+    {
+        std::fprintf(err_, "zvquote: %s: line %ld: %s\n", name_, line, what.c_str());
+        bad_ = true;
+    }
+    void Write(const char *data, size_t size)
+    {
+        if (size != 0 && std::fwrite(data, 1, size, out_) != size && error_ == 0)
+            error_ = errno;
+    }
+    void Write(const QuotedChunk &chunk)
+    {
+        for (const auto &[line, what] : chunk.errors)
+            Bad(line_ + line, what);
+        Write(chunk.out.data(), chunk.used);
+        line_ += chunk.lines;
+    }
+    // Counts lines on by `lines` line ends that were read but not quoted.
+    void Pass(long lines) { line_ += lines; }
+    long Line() const { return line_; }
+    bool AnyBad() const { return bad_; }
+
+    // Writes out what is left; the errno of the first failed write, or 0.
+    int Finish()
+    {
+        if (std::fflush(out_) != 0 && error_ == 0)
+            error_ = errno;
+        return error_;
+    }
+
+private:
+    const char *name_;
+    std::FILE *out_;
+    std::FILE *err_;
+    long line_ = 1;
+    bool bad_ = false;
+    int error_ = 0;
+};
+
+// Reads the header, the first record of the first chunk; true when it is
+// the one expected, and then from says where the trades begin.
+bool ReadHeader(const CsvChunk &chunk, QuoteWriter &writer, size_t &from)
+{
+    CsvChunkRecords records;
+    std::vector<std::string_view> fields;
+    records.Start(chunk, chunk.begin);
+    const CsvChunkRecords::Outcome outcome = records.Next(fields);
+    if (outcome == CsvChunkRecords::Malformed) {
+        writer.Bad(writer.Line(), CsvProblemText(records.Problem(), records.Limit()));
+        return false;
+    }
+    std::string joined;
+    for (size_t i = 0; i < fields.size(); ++i)
+        joined.append(i ? "," : "").append(fields[i]);
+    if (joined != InputHeader) {
+        writer.Bad(writer.Line(), "the first line must be the header \"" + std::string(InputHeader) + "\"");
+        return false;
+    }
+    writer.Pass(records.Lines());
+    from = records.Position();
+    return true;
+}
 
 } // namespace
 
 int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out,
              std::FILE *err)
 {
-    CsvReader reader(input);
-    std::vector<std::string_view> fields;
-    OutputBuffer output(out);
-    PendingRows pending(schedule);
-    int status = 0;
-    bool header = false;
+    CsvChunker chunker(input, ChunkSize);
+    CsvChunk chunk;
+    QuoteWriter writer(name, out, err);
 
-    auto bad = [&](long line, const std::string &what) {
-        std::fprintf(err, "zvquote: %s: line %ld: %s\n", name, line, what.c_str());
-        status = QuoteBadInput;
-    };
+    if (!chunker.Next(chunk)) {
+        writer.Bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
+    } else if (size_t from = 0; ReadHeader(chunk, writer, from)) {
+        writer.Write(OutputHeader.data(), OutputHeader.size());
+        ChunkQuoter quoter(schedule);
+        QuotedChunk quoted;
+        quoter.Quote(chunk, from, quoted);
+        writer.Write(quoted);
+        while (chunker.Next(chunk)) {
+            quoter.Quote(chunk, chunk.begin, quoted);
+            writer.Write(quoted);
+        }
+    }
 
-    for (;;) {
-        const bool ok = reader.Next(fields);
-        if (!ok) {
-            if (!reader.Error().empty()) {
-                bad(reader.RecordLine(), reader.Error());
-                if (!header)
-                    break;
-                continue;
-            }
-            if (reader.AtEnd())
-                break;
-        }
-        if (!header) {
-            std::string joined;
-            for (size_t i = 0; i < fields.size(); ++i)
-                joined.append(i ? "," : "").append(fields[i]);
-            if (joined != InputHeader) {
-                bad(reader.RecordLine(), "the first line must be the header \"" + std::string(InputHeader) + "\"");
-                break;
-            }
-            header = true;
-            char *to = output.Room(OutputHeader.size());
-            std::memcpy(to, OutputHeader.data(), OutputHeader.size());
-            output.Commit(to + OutputHeader.size());
-            continue;
-        }
-        if (fields.size() != 5) {
-            bad(reader.RecordLine(), "expected 5 fields, found " + std::to_string(fields.size()));
-            continue;
-        }
-        const QuoteInput in{fields[0], fields[1], fields[2], fields[3], fields[4]};
-        if (auto error = ReadQuote(in, pending.Next())) {
-            bad(reader.RecordLine(), error->field + ": " + error->message);
-            continue;
-        }
-        pending.Keep(output);
-    }
-    if (!header && status == 0) {
-        bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
-    }
-    pending.Write(output);
+    int status = writer.AnyBad() ? QuoteBadInput : 0;
     // A row lost to a failed read or write is not a success.
-    if (const int error = reader.ReadError()) {
+    if (const int error = chunker.ReadError()) {
         std::fprintf(err, "zvquote: %s: cannot read on: %s\n", name, std::strerror(error));
         status = QuoteIoError;
     }
-    if (const int error = output.Finish()) {
+    if (const int error = writer.Finish()) {
         std::fprintf(err, "zvquote: cannot write the output: %s\n", std::strerror(error));
         status = QuoteIoError;
     }

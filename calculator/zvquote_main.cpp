@@ -5,6 +5,7 @@
 //           [--contracts N] [--premium P]
 //   zvquote [--defaults] --csv [FILE]
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -70,6 +71,9 @@ int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule
 
 int main(int argc, char **argv)
 {
+    // A full disk or a file-size limit fails the write, which is reported,
+    // instead of killing the program unannounced.
+    std::signal(SIGXFSZ, SIG_IGN);
     zv::QuoteInput input;
     bool csv = false;
     bool defaults = false;

@@ -31,7 +31,14 @@ run_target() {
   work="$build/corpus-work/$name"
   artifacts="$build/artifacts/$name"
   mkdir -p "$work" "$artifacts"
-  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  options="-rss_limit_mb=2048"
+  case "$name" in
+    # Inputs beyond the record limit (64 KiB), and a memory ceiling that a
+    # reader keeping a whole line of its 64 MB streams would pass.
+    csv) options="-max_len=200000 -rss_limit_mb=1024" ;;
+  esac
+  # shellcheck disable=SC2086 # the options are separate words
+  "$build/tests/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 $options \
     -artifact_prefix="$artifacts/" "$work" "tests/fuzz/corpus/$name" \
     >"$build/fuzz_$name.log" 2>&1
 }

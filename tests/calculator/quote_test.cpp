@@ -22,12 +22,13 @@ struct Record {
     long line;
 };
 
-std::vector<Record> ReadAll(const std::string &text)
+std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20,
+                            size_t limit = CsvRecordLimit)
 {
     // fmemopen refuses an empty buffer.
     std::FILE *in = text.empty() ? std::fopen("/dev/null", "rb")
                                  : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
-    CsvReader reader(in);
+    CsvReader reader(in, chunkSize, limit);
     std::vector<Record> records;
     std::vector<std::string> fields;
     for (;;) {
@@ -41,6 +42,19 @@ std::vector<Record> ReadAll(const std::string &text)
 }
 
 using Fields = std::vector<std::string>;
+
+bool operator==(const Record &a, const Record &b)
+{
+    return a.ok == b.ok && a.fields == b.fields && a.line == b.line;
+}
+
+std::ostream &operator<<(std::ostream &os, const Record &r)
+{
+    os << (r.ok ? "record" : "error") << " on line " << r.line << ":";
+    for (const std::string &field : r.fields)
+        os << " [" << field << "]";
+    return os;
+}
 
 TEST(CsvReaderTest, ReadsRecordsAndQuotedFields)
 {
@@ -56,32 +70,82 @@ TEST(CsvReaderTest, ReadsRecordsAndQuotedFields)
         EXPECT_TRUE(r.ok);
 }
 
-TEST(CsvReaderTest, ReportsMalformedRecordsAndGoesOn)
+// A table of inputs and every record (or error) read from them, with its line;
+// each input is also read a few bytes at a time, and must read the same.
+struct Reading {
+    const char *what;
+    std::string text;
+    size_t limit;
+    std::vector<Record> records;
+};
+
+void ExpectReadings(const std::vector<Reading> &readings)
 {
-    struct Case {
-        const char *text;
-        const char *error;
-    } cases[] = {
-        {"ab\"c,d\nnext,1\n", "a quote inside an unquoted field"},
-        {"\"abc\"x,d\nnext,1\n", "text after the closing quote of a field"},
-    };
-    for (const Case &c : cases) {
-        const auto records = ReadAll(c.text);
-        ASSERT_EQ(records.size(), 2u) << c.text;
-        EXPECT_FALSE(records[0].ok);
-        EXPECT_EQ(records[0].fields[0], c.error);
-        EXPECT_TRUE(records[1].ok);
-        EXPECT_EQ(records[1].fields, (Fields{"next", "1"}));
-        EXPECT_EQ(records[1].line, 2);
+    for (const Reading &r : readings) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(ReadAll(r.text, size_t{1} << 20, r.limit), r.records);
+        for (size_t chunk : {1, 3, 7})
+            EXPECT_EQ(ReadAll(r.text, chunk, r.limit), r.records) << "read " << chunk << " bytes at a time";
     }
-    const auto open = ReadAll("ok\n\"never closed,1\n2\n");
-    ASSERT_EQ(open.size(), 2u);
-    EXPECT_FALSE(open[1].ok);
-    EXPECT_EQ(open[1].fields[0], "a quoted field is not closed");
-    EXPECT_TRUE(ReadAll("").empty());
 }
 
-TEST(CsvReaderTest, ReadsAcrossBufferBoundaries)
+TEST(CsvReaderTest, ReportsMalformedRecordsAndGoesOnAtTheNextLine)
+{
+    const size_t Limit = CsvRecordLimit;
+    ExpectReadings({
+        {"a quote inside an unquoted field", "ab\"c,d\nnext,1\n", Limit,
+         {{false, {"a quote inside an unquoted field"}, 1}, {true, {"next", "1"}, 2}}},
+        {"text after a closing quote", "\"abc\"x,d\nnext,1\n", Limit,
+         {{false, {"text after the closing quote of a field"}, 1}, {true, {"next", "1"}, 2}}},
+        {"a quote never closed", "ok\n\"never closed,1\n2\n", Limit,
+         {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}, {true, {"2"}, 3}}},
+        {"a quote never closed, CR line ends", "ok\r\"never closed,1\r2\r", Limit,
+         {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}, {true, {"2"}, 3}}},
+        {"a quote never closed on the last line", "ok\n\"never", Limit,
+         {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}}},
+        {"lines after a quoted line break", "\"a\r\nb\",\"c\rd\"\n\"x\nunclosed\ny\nz\n", Limit,
+         {{true, {"a\r\nb", "c\rd"}, 1}, {false, {"a quoted field is not closed"}, 4}, {true, {"unclosed"}, 5},
+          {true, {"y"}, 6}, {true, {"z"}, 7}}},
+    });
+}
+
+TEST(CsvReaderTest, ReadsEveryKindOfLineEnd)
+{
+    ExpectReadings({
+        {"LF, CR LF and CR alone", "a,b\rc,d\r\ne,f\ng\r\rh", CsvRecordLimit,
+         {{true, {"a", "b"}, 1},
+          {true, {"c", "d"}, 2},
+          {true, {"e", "f"}, 3},
+          {true, {"g"}, 4},
+          {true, {""}, 5},
+          {true, {"h"}, 6}}},
+        {"after a closing quote", "\"a\"\r\"b\"\r\n\"c\"\n", CsvRecordLimit,
+         {{true, {"a"}, 1}, {true, {"b"}, 2}, {true, {"c"}, 3}}},
+    });
+}
+
+TEST(CsvReaderTest, PassesOverARecordBeyondTheLimit)
+{
+    ExpectReadings({
+        {"just within the limit", "12345678\r\n\"1234\",5\r", 8, {{true, {"12345678"}, 1}, {true, {"1234", "5"}, 2}}},
+        {"one byte too long", "123456789\nab\n\"123456\",\nc", 8,
+         {{false, {"the record is longer than 8 bytes"}, 1},
+          {true, {"ab"}, 2},
+          {false, {"the record is longer than 8 bytes"}, 3},
+          {true, {"c"}, 4}}},
+        {"far too long", "12345678901234567890,1\r\n1234567890\"1234567890\rok", 8,
+         {{false, {"the record is longer than 8 bytes"}, 1},
+          {false, {"the record is longer than 8 bytes"}, 2},
+          {true, {"ok"}, 3}}},
+        {"a quoted field beyond the limit", "\"123456789012345\nstill\nok\n", 8,
+         {{false, {"the record is longer than 8 bytes"}, 1}, {true, {"still"}, 2}, {true, {"ok"}, 3}}},
+        {"a quoted field whose line ends come within the limit", "\"12\n3456789\",x\nok\n", 8,
+         {{false, {"a quoted field is not closed"}, 1}, {false, {"a quote inside an unquoted field"}, 2},
+          {true, {"ok"}, 3}}},
+    });
+}
+
+TEST(CsvReaderTest, ReadsAcrossChunkBoundaries)
 {
     std::string text;
     for (int i = 0; i < 200000; ++i)
