@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,71 @@ char *WriteCsvText(char *to, std::string_view text)
     }
     *to++ = '"';
     return to;
+}
+
+// A price box's text without the blank that ends a whole-dollar price ("25 ").
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// A text as a message quotes it: bytes that do not print as \xNN, and at
+// most some 40 characters.
+std::string Shown(std::string_view text)
+{
+    std::string shown = "\"";
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == 40) {
+            shown += "...";
+            break;
+        }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+        } else {
+            static const char Hex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += Hex[c >> 4];
+            shown += Hex[c & 15];
+        }
+    }
+    return shown + "\"";
+}
+
+// What is wrong with a header that is not the one expected.
+std::string HeaderProblem(const std::vector<std::string_view> &fields)
+{
+    static constexpr std::string_view Names[] = {"company", "shares", "price", "contracts", "premium"};
+    constexpr size_t Count = std::size(Names);
+    const std::string_view first = fields.empty() ? std::string_view() : fields[0];
+    if (first.rfind("\xFF\xFE", 0) == 0 || first.rfind("\xFE\xFF", 0) == 0)
+        return "the file is in UTF-16; save it as UTF-8 or plain text";
+    if (fields.size() == 1 && first.empty())
+        return "the line is empty";
+    if (fields.size() == 1 && first.find_first_of(";\t") != std::string_view::npos)
+        return std::string("its fields are separated by ") + (first.find(';') != std::string_view::npos ? "\";\"" : "tabs")
+            + ", not by commas";
+    for (size_t i = 0; i < fields.size() && i < Count; ++i) {
+        if (fields[i] == Names[i])
+            continue;
+        std::string problem =
+            "field " + std::to_string(i + 1) + " is " + Shown(fields[i]) + ", not \"" + std::string(Names[i]) + "\"";
+        if (fields[i].size() == Names[i].size()) {
+            bool caseOnly = true;
+            for (size_t k = 0; k < fields[i].size(); ++k)
+                caseOnly = caseOnly && (fields[i][k] | 0x20) == Names[i][k];
+            if (caseOnly)
+                problem += " (the names are in lower case)";
+        }
+        return problem;
+    }
+    if (fields.size() < Count)
+        return "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(Count) + " (no \""
+            + std::string(Names[fields.size()]) + "\")";
+    return "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(Count) + " (" + Shown(fields[Count])
+        + " after \"premium\")";
 }
 
 // What quoting one chunk of records gives: the output rows, and the bad
@@ -133,11 +199,11 @@ private:
         *to++ = ',';
         to = WriteWholeNumber(to, trade.NumShares);
         *to++ = ',';
-        to = WriteCsvText(to, trade.StkPriceStr);
+        to = WriteCsvText(to, WithoutTrailingBlanks(trade.StkPriceStr));
         *to++ = ',';
         to = WriteWholeNumber(to, trade.NumOpt);
         *to++ = ',';
-        to = WriteCsvText(to, trade.PremStr);
+        to = WriteCsvText(to, WithoutTrailingBlanks(trade.PremStr));
         for (const Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
                                    trade.OptCom, trade.OptInv, trade.OptRet}) {
             *to++ = ',';
@@ -220,7 +286,8 @@ bool ReadHeader(const CsvChunk &chunk, QuoteWriter &writer, size_t &from)
     for (size_t i = 0; i < fields.size(); ++i)
         joined.append(i ? "," : "").append(fields[i]);
     if (joined != InputHeader) {
-        writer.Bad(writer.Line(), "the first line must be the header \"" + std::string(InputHeader) + "\"");
+        writer.Bad(writer.Line(),
+                   "the first line must be the header \"" + std::string(InputHeader) + "\": " + HeaderProblem(fields));
         return false;
     }
     writer.Pass(records.Lines());

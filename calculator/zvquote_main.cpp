@@ -4,6 +4,7 @@
 //   zvquote [--defaults] [--company TEXT] [--shares N] [--price P]
 //           [--contracts N] [--premium P]
 //   zvquote [--defaults] --csv [FILE]
+//   zvquote --help | --version
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -14,22 +15,13 @@
 #include "calculator/calculate_trade.h"
 #include "calculator/quote.h"
 #include "calculator/quote_csv.h"
+#include "calculator/quote_options.h"
 #include "calculator/quote_schedule.h"
 #include "shell/display_format.h"
 
 namespace {
 
 constexpr int ExitBadInput = zv::QuoteBadInput;
-
-void Usage(std::FILE *to)
-{
-    std::fputs("usage: zvquote [--defaults] [--company TEXT] [--shares N] [--price P]\n"
-               "               [--contracts N] [--premium P]\n"
-               "       zvquote [--defaults] --csv [FILE]\n"
-               "Prices and premiums are dollars.sixteenths: 25.8 is 25 1/2.\n"
-               "--defaults uses the built-in commission schedule instead of the settings file.\n",
-               to);
-}
 
 std::string Money(zv::Single value)
 {
@@ -74,50 +66,24 @@ int main(int argc, char **argv)
     // A full disk or a file-size limit fails the write, which is reported,
     // instead of killing the program unannounced.
     std::signal(SIGXFSZ, SIG_IGN);
-    zv::QuoteInput input;
-    bool csv = false;
-    bool defaults = false;
-    const char *file = nullptr;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](std::string_view &target) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "zvquote: %s needs a value\n", argv[i]);
-                std::exit(ExitBadInput);
-            }
-            target = argv[++i];
-        };
-        if (arg == "--company")
-            value(input.company);
-        else if (arg == "--shares")
-            value(input.shares);
-        else if (arg == "--price")
-            value(input.price);
-        else if (arg == "--contracts")
-            value(input.contracts);
-        else if (arg == "--premium")
-            value(input.premium);
-        else if (arg == "--csv")
-            csv = true;
-        else if (arg == "--defaults")
-            defaults = true;
-        else if (arg == "--help" || arg == "-h") {
-            Usage(stdout);
-            return 0;
-        } else if (csv && !file && (arg == "-" || (!arg.empty() && arg[0] != '-')))
-            file = argv[i];
-        else {
-            std::fprintf(stderr, "zvquote: unknown argument \"%s\"\n", argv[i]);
-            Usage(stderr);
-            return ExitBadInput;
-        }
+    zv::QuoteOptions options;
+    if (!zv::ParseQuoteOptions(argc, argv, options, stderr))
+        return ExitBadInput;
+    if (options.help) {
+        zv::WriteQuoteUsage(stdout);
+        return 0;
     }
+    if (options.version) {
+        std::printf("zvquote %s\n", ZV_VERSION);
+        return 0;
+    }
+    const zv::QuoteInput &input = options.input;
 
     zv::CommissionSchedule schedule;
-    zv::LoadQuoteSchedule(schedule, defaults);
+    zv::LoadQuoteSchedule(schedule, options.defaults);
 
-    if (!csv) {
+    if (!options.csv) {
         const int status = QuoteOne(input, schedule);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             std::fprintf(stderr, "zvquote: cannot write the output: %s\n", std::strerror(errno));
@@ -130,6 +96,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "zvquote: --csv takes its trades from the input, not from options\n");
         return ExitBadInput;
     }
+    const char *file = options.file;
     std::FILE *in = stdin;
     const char *name = "<stdin>";
     if (file && std::strcmp(file, "-") != 0) {

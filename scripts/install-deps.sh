@@ -10,7 +10,7 @@ PACKAGES="
   fonts-liberation fonts-dejavu-core locales
   libfontconfig-dev
   cups cups-client cups-bsd libcups2-dev poppler-utils
-  xvfb xauth x11-utils libxcb1-dev desktop-file-utils
+  xvfb xauth x11-utils libxcb1-dev desktop-file-utils groff-base
   clang libclang-rt-14-dev
 "
 

@@ -124,6 +124,16 @@ TEST(CsvReaderTest, ReadsEveryKindOfLineEnd)
     });
 }
 
+TEST(CsvReaderTest, SkipsAByteOrderMarkAtTheStartOnly)
+{
+    ExpectReadings({
+        {"a mark and a quoted field", "\xEF\xBB\xBF\"a\",b\n\xEF\xBB\xBF" "c\n", CsvRecordLimit,
+         {{true, {"a", "b"}, 1}, {true, {"\xEF\xBB\xBF" "c"}, 2}}},
+        {"a mark alone", "\xEF\xBB\xBF", CsvRecordLimit, {}},
+        {"part of a mark", "\xEF\xBB,x", CsvRecordLimit, {{true, {"\xEF\xBB", "x"}, 1}}},
+    });
+}
+
 TEST(CsvReaderTest, PassesOverARecordBeyondTheLimit)
 {
     ExpectReadings({
