@@ -29,14 +29,14 @@ CsvChunker::CsvChunker(std::FILE *input, size_t chunkSize, size_t limit)
     // A chunk's last record may start chunkSize bytes on and is told with
     // its whole window (limit + 2 bytes) and one byte after it.
     , need_(chunkSize_ + limit + 3)
-    , buffer_(need_)
+    , buffer_(need_ + CsvChunkPadding)
 {
 }
 
 void CsvChunker::Read()
 {
-    while (size_ < buffer_.size() && !ended_) {
-        const size_t got = std::fread(buffer_.data() + size_, 1, buffer_.size() - size_, input_);
+    while (size_ < need_ && !ended_) {
+        const size_t got = std::fread(buffer_.data() + size_, 1, need_ - size_, input_);
         size_ += got;
         if (got == 0 || std::feof(input_) || std::ferror(input_)) {
             ended_ = true;
@@ -69,7 +69,7 @@ long CsvChunker::SkipFrom(size_t from)
         // Nothing kept but a CR at the very end, whose LF may come next.
         pos_ = size_ > from && buffer_[size_ - 1] == '\r' ? size_ - 1 : size_;
         from = 0;
-        Ensure(buffer_.size());
+        Ensure(need_);
     }
 }
 
@@ -134,8 +134,8 @@ bool CsvChunker::Next(CsvChunk &chunk)
     }
     // Hand the buffer over and keep the rest in the caller's former one.
     chunk.bytes.swap(buffer_);
-    if (buffer_.size() < need_)
-        buffer_.resize(need_);
+    if (buffer_.size() < need_ + CsvChunkPadding)
+        buffer_.resize(need_ + CsvChunkPadding);
     std::memcpy(buffer_.data(), chunk.bytes.data() + end, size_ - end);
     chunk.begin = pos_;
     chunk.end = end;

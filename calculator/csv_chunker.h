@@ -13,9 +13,14 @@
 
 namespace zv {
 
+// Bytes that may be read past the end of a chunk's records (and of any
+// field), so that short texts are copied and scanned a block at a time.
+constexpr size_t CsvChunkPadding = 64;
+
 struct CsvChunk {
-    // The records are bytes[begin, end); the buffer is the chunker's, handed
-    // over (and the caller's former buffer taken back in its place).
+    // The records are bytes[begin, end), with at least CsvChunkPadding bytes
+    // after them; the buffer is the chunker's, handed over (and the caller's
+    // former buffer taken back in its place).
     std::vector<char> bytes;
     size_t begin = 0;
     size_t end = 0;

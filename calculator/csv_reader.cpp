@@ -1,10 +1,47 @@
 #include "calculator/csv_reader.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zv {
 
 namespace {
+
+// Splits text[begin, end) at every comma into fields; up to 16 bytes after
+// end may be read.
+void SplitAtCommas(const char *begin, const char *end, std::vector<std::string_view> &fields)
+{
+    size_t count = 0;
+    const char *field = begin;
+    auto put = [&](const char *fieldEnd) {
+        const std::string_view text(field, static_cast<size_t>(fieldEnd - field));
+        if (count < fields.size())
+            fields[count] = text;
+        else
+            fields.push_back(text);
+        ++count;
+        field = fieldEnd + 1;
+    };
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a bit for each comma among them.
+    const __m128i comma = _mm_set1_epi8(',');
+    for (const char *block = begin; block < end; block += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
+        auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
+        if (const auto left = static_cast<size_t>(end - block); left < 16)
+            commas &= (1u << left) - 1;
+        for (; commas != 0; commas &= commas - 1)
+            put(block + __builtin_ctz(commas));
+    }
+#else
+    for (const void *at; (at = std::memchr(field, ',', static_cast<size_t>(end - field)));)
+        put(static_cast<const char *>(at));
+#endif
+    put(end);
+    fields.resize(count);
+}
 
 // True when every CR in data[begin, end) has an LF after it.
 bool CarriageReturnsEndLines(const char *data, size_t begin, size_t end)
@@ -24,7 +61,7 @@ bool CarriageReturnsEndLines(const char *data, size_t begin, size_t end)
 
 CsvChunkRecords::CsvChunkRecords(size_t limit)
     : limit_(limit)
-    , scratch_(limit + 2)
+    , scratch_(limit + 2 + CsvChunkPadding)
 {
 }
 
@@ -57,21 +94,7 @@ CsvChunkRecords::Outcome CsvChunkRecords::NextPlain(std::vector<std::string_view
         lines_ += lf ? 1 : 0;
         return Malformed;
     }
-    size_t count = 0;
-    for (const char *field = begin;;) {
-        const void *comma = std::memchr(field, ',', static_cast<size_t>(contentEnd - field));
-        const char *const fieldEnd = comma ? static_cast<const char *>(comma) : contentEnd;
-        const std::string_view text(field, static_cast<size_t>(fieldEnd - field));
-        if (count == fields.size())
-            fields.push_back(text);
-        else
-            fields[count] = text;
-        ++count;
-        if (!comma)
-            break;
-        field = fieldEnd + 1;
-    }
-    fields.resize(count);
+    SplitAtCommas(begin, contentEnd, fields);
     lines_ += lf ? 1 : 0;
     return Record;
 }

@@ -23,7 +23,8 @@ public:
     void Start(const CsvChunk &chunk, size_t from);
 
     enum Outcome { Record, Malformed, End };
-    // The next record's fields, valid until the next call; or a malformed
+    // The next record's fields, valid until the next call (with at least
+    // CsvChunkPadding bytes readable after each); or a malformed
     // record, which Problem() names (reading goes on after its line end); or
     // the end of the chunk.
     Outcome Next(std::vector<std::string_view> &fields);

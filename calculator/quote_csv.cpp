@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/calculate_batch.h"
+#include "calculator/chunk_quoter.h"
 #include "calculator/csv_chunker.h"
 #include "calculator/csv_reader.h"
-#include "calculator/quote.h"
+#include "calculator/quote_threads.h"
 
 namespace zv {
 
@@ -23,40 +23,7 @@ constexpr std::string_view OutputHeader =
     "option_premiums,option_commission,option_investment,option_return\n";
 
 // How many bytes of records are read and quoted at a time.
-constexpr size_t ChunkSize = size_t{256} << 10;
-
-// Writes a text as one CSV field, quoted when it has to be; at most twice its
-// length plus two characters.
-char *WriteCsvText(char *to, std::string_view text)
-{
-    bool plain = true;
-    for (const char c : text) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
-        std::memcpy(to, text.data(), text.size());
-        return to + text.size();
-    }
-    *to++ = '"';
-    for (const char c : text) {
-        if (c == '"')
-            *to++ = '"';
-        *to++ = c;
-    }
-    *to++ = '"';
-    return to;
-}
-
-// A price box's text without the blank that ends a whole-dollar price ("25 ").
-std::string_view WithoutTrailingBlanks(std::string_view text)
-{
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
+constexpr size_t ChunkSize = size_t{128} << 10;
 
 // A text as a message quotes it: bytes that do not print as \xNN, and at
 // most some 40 characters.
@@ -114,111 +81,6 @@ std::string HeaderProblem(const std::vector<std::string_view> &fields)
     return "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(Count) + " (" + Shown(fields[Count])
         + " after \"premium\")";
 }
-
-// What quoting one chunk of records gives: the output rows, and the bad
-// records with their line counted from the chunk's start (0 for its first).
-struct QuotedChunk {
-    std::vector<char> out;
-    size_t used = 0;
-    std::vector<std::pair<long, std::string>> errors;
-    long lines = 0; // line ends in the chunk
-
-    // Room for need characters at the end; Commit(end) keeps what was written.
-    char *Room(size_t need)
-    {
-        if (out.size() - used < need)
-            out.resize(std::max(out.size() * 2, used + need));
-        return out.data() + used;
-    }
-    void Commit(const char *end) { used = static_cast<size_t>(end - out.data()); }
-    void Clear()
-    {
-        used = 0;
-        errors.clear();
-        lines = 0;
-    }
-};
-
-// Quotes the rows of chunks: each row is read, the rows calculated a block
-// at a time (several trades side by side) and written in the order they came.
-class ChunkQuoter {
-public:
-    explicit ChunkQuoter(const CommissionSchedule &schedule)
-        : schedule_(schedule)
-        , trades_(BlockSize)
-    {
-    }
-
-    // Quotes the records of chunk from byte `from` on into result.
-    void Quote(const CsvChunk &chunk, size_t from, QuotedChunk &result)
-    {
-        result.Clear();
-        records_.Start(chunk, from);
-        for (;;) {
-            const CsvChunkRecords::Outcome outcome = records_.Next(fields_);
-            if (outcome == CsvChunkRecords::End)
-                break;
-            const long line = records_.RecordLines();
-            if (outcome == CsvChunkRecords::Malformed) {
-                result.errors.emplace_back(line, CsvProblemText(records_.Problem(), records_.Limit()));
-                continue;
-            }
-            if (fields_.size() != 5) {
-                result.errors.emplace_back(line, "expected 5 fields, found " + std::to_string(fields_.size()));
-                continue;
-            }
-            const QuoteInput in{fields_[0], fields_[1], fields_[2], fields_[3], fields_[4]};
-            if (auto error = ReadQuote(in, trades_[count_])) {
-                result.errors.emplace_back(line, error->field + ": " + error->message);
-                continue;
-            }
-            if (++count_ == BlockSize)
-                Write(result);
-        }
-        Write(result);
-        result.lines = records_.Lines();
-    }
-
-private:
-    static constexpr size_t BlockSize = 256;
-
-    // Calculates and writes every row kept so far.
-    void Write(QuotedChunk &result)
-    {
-        CalculateBatch(trades_.data(), count_, schedule_);
-        for (size_t i = 0; i < count_; ++i)
-            WriteRow(result, trades_[i]);
-        count_ = 0;
-    }
-
-    static void WriteRow(QuotedChunk &result, const Trade &trade)
-    {
-        const size_t texts = trade.CompName.size() + trade.StkPriceStr.size() + trade.PremStr.size();
-        char *to = result.Room(2 * texts + 6 + 13 + 10 * NumberRoom);
-        to = WriteCsvText(to, trade.CompName);
-        *to++ = ',';
-        to = WriteWholeNumber(to, trade.NumShares);
-        *to++ = ',';
-        to = WriteCsvText(to, WithoutTrailingBlanks(trade.StkPriceStr));
-        *to++ = ',';
-        to = WriteWholeNumber(to, trade.NumOpt);
-        *to++ = ',';
-        to = WriteCsvText(to, WithoutTrailingBlanks(trade.PremStr));
-        for (const Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
-                                   trade.OptCom, trade.OptInv, trade.OptRet}) {
-            *to++ = ',';
-            to = WritePlainMoney(to, value);
-        }
-        *to++ = '\n';
-        result.Commit(to);
-    }
-
-    const CommissionSchedule &schedule_;
-    CsvChunkRecords records_;
-    std::vector<std::string_view> fields_;
-    std::vector<Trade> trades_;
-    size_t count_ = 0;
-};
 
 // Writes quoted chunks in their order: their messages with the lines counted
 // on from the chunks before, and their rows.
@@ -295,10 +157,68 @@ bool ReadHeader(const CsvChunk &chunk, QuoteWriter &writer, size_t &from)
     return true;
 }
 
+// Quotes the chunks after the first (whose trades begin at from) on the
+// reading thread alone.
+void QuoteOnOneThread(CsvChunker &chunker, CsvChunk &chunk, size_t from, const CommissionSchedule &schedule,
+                      QuoteWriter &writer)
+{
+    ChunkQuoter quoter(schedule);
+    QuotedChunk quoted;
+    quoter.Quote(chunk, from, quoted);
+    writer.Write(quoted);
+    while (chunker.Next(chunk)) {
+        quoter.Quote(chunk, chunk.begin, quoted);
+        writer.Write(quoted);
+    }
+}
+
+// The same on `jobs` threads: this one reads the chunks and hands them over
+// (two a thread in flight), and writes each quoted one in input order.
+void QuoteOnThreads(CsvChunker &chunker, CsvChunk &first, size_t from, const CommissionSchedule &schedule,
+                    QuoteWriter &writer, unsigned jobs)
+{
+    std::vector<QuoteSlot> slots(2 * static_cast<size_t>(jobs));
+    slots[0].chunk = std::move(first);
+    slots[0].from = from;
+    if (!chunker.Next(slots[1].chunk)) {
+        // One chunk only: no thread is worth starting.
+        QuoteOnOneThread(chunker, slots[0].chunk, from, schedule, writer);
+        return;
+    }
+    slots[1].from = slots[1].chunk.begin;
+    QuoteThreads threads(schedule, jobs);
+    threads.Quote(slots[0]);
+    threads.Quote(slots[1]);
+    size_t handed = 2, written = 0;
+    auto writeOldest = [&] {
+        writer.Write(slots[written % slots.size()].result);
+        ++written;
+    };
+    for (;;) {
+        while (written < handed && threads.Done(slots[written % slots.size()]))
+            writeOldest();
+        QuoteSlot &next = slots[handed % slots.size()];
+        if (handed - written == slots.size()) {
+            threads.Wait(next); // the oldest slot, to be written and reused
+            writeOldest();
+            continue;
+        }
+        if (!chunker.Next(next.chunk))
+            break;
+        next.from = next.chunk.begin;
+        threads.Quote(next);
+        ++handed;
+    }
+    while (written < handed) {
+        threads.Wait(slots[written % slots.size()]);
+        writeOldest();
+    }
+}
+
 } // namespace
 
 int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out,
-             std::FILE *err)
+             std::FILE *err, unsigned jobs)
 {
     CsvChunker chunker(input, ChunkSize);
     CsvChunk chunk;
@@ -308,14 +228,10 @@ int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &sched
         writer.Bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
     } else if (size_t from = 0; ReadHeader(chunk, writer, from)) {
         writer.Write(OutputHeader.data(), OutputHeader.size());
-        ChunkQuoter quoter(schedule);
-        QuotedChunk quoted;
-        quoter.Quote(chunk, from, quoted);
-        writer.Write(quoted);
-        while (chunker.Next(chunk)) {
-            quoter.Quote(chunk, chunk.begin, quoted);
-            writer.Write(quoted);
-        }
+        if (jobs <= 1)
+            QuoteOnOneThread(chunker, chunk, from, schedule, writer);
+        else
+            QuoteOnThreads(chunker, chunk, from, schedule, writer, jobs);
     }
 
     int status = writer.AnyBad() ? QuoteBadInput : 0;

@@ -6,6 +6,20 @@ namespace zv {
 
 namespace {
 
+// The most threads --jobs may ask for.
+constexpr unsigned MostJobs = 1024;
+
+void SetJobs(QuoteOptions &o, const char *value)
+{
+    unsigned jobs = 0;
+    const char *c = value;
+    for (; *c >= '0' && *c <= '9' && jobs <= MostJobs; ++c)
+        jobs = jobs * 10 + static_cast<unsigned>(*c - '0');
+    const bool good = *value != '\0' && *c == '\0' && jobs >= 1 && jobs <= MostJobs;
+    o.jobs = good ? jobs : 0;
+    o.badJobs = good ? nullptr : value;
+}
+
 struct Option {
     std::string_view name;
     bool takesValue;
@@ -21,6 +35,7 @@ constexpr Option Options[] = {
     {"--contracts", true, [](QuoteOptions &o, const char *v) { o.input.contracts = v; }},
     {"--premium", true, [](QuoteOptions &o, const char *v) { o.input.premium = v; }},
     {"--csv", false, [](QuoteOptions &o, const char *) { o.csv = true; }},
+    {"--jobs", true, SetJobs},
     {"--defaults", false, [](QuoteOptions &o, const char *) { o.defaults = true; }},
     {"--help", false, [](QuoteOptions &o, const char *) { o.help = true; }},
     {"-h", false, [](QuoteOptions &o, const char *) { o.help = true; }},
@@ -49,10 +64,11 @@ void WriteQuoteUsage(std::FILE *to)
 {
     std::fputs("usage: zvquote [--defaults] [--company TEXT] [--shares N] [--price P]\n"
                "               [--contracts N] [--premium P]\n"
-               "       zvquote [--defaults] --csv [FILE]\n"
+               "       zvquote [--defaults] [--jobs N] --csv [FILE]\n"
                "       zvquote --help | --version\n"
                "Prices and premiums are dollars.sixteenths: 25.8 is 25 1/2.\n"
                "--defaults uses the built-in commission schedule instead of the settings file.\n"
+               "--jobs N quotes the CSV input on N threads (default: one a processor).\n"
                "An option's value may follow it or be joined to it: --shares 100 or --shares=100.\n"
                "-- ends the options; what follows is the CSV file (- is standard input).\n",
                to);
@@ -99,6 +115,11 @@ bool ParseQuoteOptions(int argc, char **argv, QuoteOptions &options, std::FILE *
         // Help and the version are answered whatever else is asked.
         if (options.help || options.version)
             return true;
+    }
+    if (options.badJobs) {
+        std::fprintf(err, "zvquote: --jobs takes a number of threads from 1 to %u, not \"%s\"\n", MostJobs,
+                     options.badJobs);
+        return false;
     }
     // One file, and only for --csv.
     if (options.file && !options.csv)

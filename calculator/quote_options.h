@@ -16,6 +16,8 @@ struct QuoteOptions {
     bool help = false;
     bool version = false;
     const char *file = nullptr; // the CSV input; none or "-" is standard input
+    unsigned jobs = 0;          // threads quoting the CSV input; 0: one a processor
+    const char *badJobs = nullptr; // a --jobs value that is not a number of threads
 };
 
 // Reads the arguments into options. On a mistake, says what is wrong on err

@@ -3,7 +3,7 @@
 //
 //   zvquote [--defaults] [--company TEXT] [--shares N] [--price P]
 //           [--contracts N] [--premium P]
-//   zvquote [--defaults] --csv [FILE]
+//   zvquote [--defaults] [--jobs N] --csv [FILE]
 //   zvquote --help | --version
 #include <cerrno>
 #include <csignal>
@@ -17,6 +17,7 @@
 #include "calculator/quote_csv.h"
 #include "calculator/quote_options.h"
 #include "calculator/quote_schedule.h"
+#include "calculator/quote_threads.h"
 #include "shell/display_format.h"
 
 namespace {
@@ -107,7 +108,8 @@ int main(int argc, char **argv)
         }
         name = file;
     }
-    const int status = zv::QuoteCsv(in, name, schedule, stdout, stderr);
+    const unsigned jobs = options.jobs != 0 ? options.jobs : zv::AvailableProcessors();
+    const int status = zv::QuoteCsv(in, name, schedule, stdout, stderr, jobs);
     if (in != stdin)
         std::fclose(in);
     return status;

@@ -92,7 +92,12 @@ QuoteProcess RunQuote(const std::vector<std::string> &arguments, const InputPiec
                 continue;
             const ssize_t n = ::read(fds[k].fd, buffer, sizeof buffer);
             if (n > 0) {
-                into[k]->append(buffer, static_cast<size_t>(n));
+                if (k == 0) {
+                    for (ssize_t i = 0; i < n; ++i)
+                        result.outLines += buffer[i] == '\n' ? 1 : 0;
+                }
+                if (k == 1 || options.keepOutput)
+                    into[k]->append(buffer, static_cast<size_t>(n));
             } else if (n == 0 || errno != EINTR) {
                 ::close(fds[k].fd);
                 fds[k].fd = -1;

@@ -12,7 +12,8 @@
 namespace zv::test {
 
 struct QuoteProcess {
-    std::string out;
+    std::string out;     // standard output, when kept
+    size_t outLines = 0; // its lines, kept or not
     std::string err;
     int status = -1;  // exit status, or -1 when a signal ended it
     int signal = 0;   // the signal that ended it, or 0
@@ -28,6 +29,8 @@ struct QuoteProcessOptions {
     std::string outFile;
     // The child's file-size limit (RLIMIT_FSIZE).
     rlim_t fileSizeLimit = RLIM_INFINITY;
+    // Whether standard output is kept, or only its lines counted.
+    bool keepOutput = true;
 };
 
 // Runs zvquote with arguments in a private settings directory.

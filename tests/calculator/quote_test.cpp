@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <ostream>
 #include <random>
 #include <string>
@@ -11,7 +13,11 @@
 
 #include "calculator/csv_reader.h"
 #include "calculator/quote.h"
+#include "calculator/sixteenths.h"
+#include "calculator/trade_keys.h"
 #include "shell/display_format.h"
+#include "shell/single.h"
+#include "shell/val.h"
 
 namespace zv {
 namespace {
@@ -198,6 +204,89 @@ INSTANTIATE_TEST_SUITE_P(
                       BadQuote{{"A", "1", "1e3", "", ""}, "price"}, BadQuote{{"A", "", "", "1", "2.50"}, "premium"},
                       BadQuote{{"A", std::string_view("99999999999999999999999999999999999999999"), "1", "", ""},
                                "shares"}));
+
+// The boxes' reading step by step, as the window takes a trade: the key
+// filter's set for every character, then Val for a count and ReadSixteenths
+// for a price. ReadQuote reads each field in one pass; it must agree.
+std::optional<QuoteError> ReadAsTheBoxes(const QuoteInput &in, Trade &t)
+{
+    auto all = [](std::string_view text, const KeySet &keys) {
+        for (const char c : text) {
+            if (!keys.ContainsByte(static_cast<unsigned char>(c)))
+                return false;
+        }
+        return true;
+    };
+    if (!all(in.company, CompanyKeys))
+        return QuoteError{"company", "only letters, blanks and \".\" are accepted"};
+    for (const auto &[name, text] : {std::pair{"shares", in.shares}, std::pair{"contracts", in.contracts}}) {
+        if (!all(text, DigitKeys))
+            return QuoteError{name, "only the digits 0-9 are accepted"};
+        if (text.size() > 38 && std::isinf(ToSingle(Val(text))))
+            return QuoteError{name, "number too large"};
+    }
+    PriceReading readings[2];
+    int k = 0;
+    for (const auto &[name, text] : {std::pair{"price", in.price}, std::pair{"premium", in.premium}}) {
+        if (!all(text, PriceKeys))
+            return QuoteError{name, "only digits and \".\" are accepted (dollars.sixteenths)"};
+        readings[k] = ReadSixteenths(text);
+        if (readings[k].refocus)
+            return QuoteError{name, "more than 15 sixteenths after the \".\""};
+        if (std::isinf(readings[k].value))
+            return QuoteError{name, "number too large"};
+        ++k;
+    }
+    t.CompName = std::string(in.company);
+    t.NumShares = ToSingle(Val(in.shares));
+    t.NumOpt = ToSingle(Val(in.contracts));
+    t.StkPriceStr = readings[0].BoxText();
+    t.StkPrice = readings[0].value;
+    t.PremStr = readings[1].BoxText();
+    t.Prem = readings[1].value;
+    return std::nullopt;
+}
+
+TEST(QuoteTradeTest, ReadsEveryFieldAsTheBoxesReadIt)
+{
+    std::mt19937 random(11);
+    auto text = [&](const char *alphabet, size_t longest) {
+        std::string t(std::uniform_int_distribution<size_t>(0, longest)(random), ' ');
+        const size_t n = std::strlen(alphabet);
+        for (char &c : t)
+            c = alphabet[std::uniform_int_distribution<size_t>(0, n - 1)(random)];
+        return t;
+    };
+    // Mostly what the boxes take, now and then what they do not.
+    const char *counts[] = {"0123456789", "0123456789", "0123456789", "0123456789 .-e"};
+    const char *prices[] = {"0123456789.", "0123456789", "0000000000000001.", "0123456789. ,+-e"};
+    const char *companies[] = {"AbcZ .", "Ab c.1,\x80"};
+    for (int i = 0; i < 200000; ++i) {
+        const std::string company = text(companies[i % 2], 12);
+        const size_t longCounts = i % 10 == 0 ? 45 : 8;
+        const std::string shares = text(counts[i % 4], longCounts), contracts = text(counts[(i / 4) % 4], longCounts);
+        const size_t longPrices = i % 10 == 1 ? 45 : 7;
+        const std::string price = text(prices[i % 4], longPrices), premium = text(prices[(i / 4) % 4], longPrices);
+        const QuoteInput in{company, shares, price, contracts, premium};
+        Trade read, expected;
+        const auto error = ReadQuote(in, read);
+        const auto expectedError = ReadAsTheBoxes(in, expected);
+        const std::string what = "[" + company + "|" + shares + "|" + price + "|" + contracts + "|" + premium + "]";
+        ASSERT_EQ(error.has_value(), expectedError.has_value()) << what;
+        if (error) {
+            ASSERT_EQ(error->field, expectedError->field) << what;
+            ASSERT_EQ(error->message, expectedError->message) << what;
+            continue;
+        }
+        ASSERT_EQ(read.CompName, expected.CompName) << what;
+        ASSERT_EQ(read.NumShares, expected.NumShares) << what;
+        ASSERT_EQ(read.NumOpt, expected.NumOpt) << what;
+        ASSERT_EQ(read.StkPriceStr, expected.StkPriceStr) << what;
+        ASSERT_EQ(read.StkPrice, expected.StkPrice) << what;
+        ASSERT_EQ(read.PremStr, expected.PremStr) << what;
+        ASSERT_EQ(read.Prem, expected.Prem) << what;
+    }
+}
 
 TEST(QuoteTradeTest, CalculatesLikeTheMainWindow)
 {

@@ -87,6 +87,10 @@ TEST(ZvquoteTest, RefusesABadValueNamingTheField)
         {"--shares 5 trades.csv", "unknown argument \"trades.csv\""},
         {"--csv one.csv two.csv", "unknown argument \"two.csv\""},
         {"--shares 5 -- --price 25", "unknown argument \"--price\""},
+        {"--csv --jobs 0", "--jobs takes a number of threads from 1 to 1024, not \"0\""},
+        {"--csv --jobs=many", "--jobs takes a number of threads from 1 to 1024, not \"many\""},
+        {"--csv --jobs 1025", "--jobs takes a number of threads from 1 to 1024, not \"1025\""},
+        {"--csv --jobs", "--jobs needs a value"},
     };
     for (const Case &c : cases) {
         const QuoteRun run = Quote(c.arguments);
@@ -281,7 +285,8 @@ TEST(ZvquoteTest, SaysItsVersionAndHowToCallIt)
     EXPECT_EQ(version.out, "zvquote " ZV_VERSION "\n");
     const QuoteRun help = Quote("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char *text : {"usage: zvquote", "--csv [FILE]", "--version", "--shares=100", "-- ends the options"})
+    for (const char *text :
+         {"usage: zvquote", "--csv [FILE]", "--jobs N", "--version", "--shares=100", "-- ends the options"})
         EXPECT_NE(help.out.find(text), std::string::npos) << text << " in\n" << help.out;
     // Asked for, help and the version come whatever else is on the line.
     EXPECT_EQ(Quote("--shares x --help --frobnicate").status, 0);
@@ -338,6 +343,7 @@ TEST(ZvquoteTest, HelpManualPageAndCompletionKnowTheSameOptions)
     EXPECT_EQ(complete("--defaults -- \"\""), "trades.csv\n");
     EXPECT_EQ(complete("--shares \"\""), "\n");
     EXPECT_EQ(complete("--company = \"\""), "\n");
+    EXPECT_EQ(complete("--csv --jobs \"\"").rfind("1 2 4 8", 0), 0u); // and the number of processors
 }
 
 } // namespace
