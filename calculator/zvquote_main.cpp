@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/quote.h"

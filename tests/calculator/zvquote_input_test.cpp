@@ -50,13 +50,15 @@ test::InputPieces Pieces(std::string head, std::string body, size_t repeat, std:
 }
 
 // More than any reading of the input as a whole would take, far less than
-// any reading that keeps a 64 MB line (a few megabytes a thread).
+// any reading that keeps a 64 MB line (a few megabytes a thread, on two
+// threads so that the figure holds on any machine).
 constexpr long FlatKb = 64 * 1024;
+const std::vector<std::string> Csv = {"--defaults", "--jobs", "2", "--csv"};
 
 TEST(ZvquoteInputTest, ARecordBeyondTheLimitIsReportedAndPassedOverInFlatMemory)
 {
     const std::string rows = Rows(2000);
-    const QuoteProcess clean = RunQuote({"--defaults", "--csv"}, InputHeader + rows);
+    const QuoteProcess clean = RunQuote(Csv, InputHeader + rows);
     ASSERT_EQ(clean.status, 0) << clean.err;
     const std::string mb(1 << 20, 'x');
     const std::string commas(1 << 20, ',');
@@ -75,7 +77,7 @@ TEST(ZvquoteInputTest, ARecordBeyondTheLimitIsReportedAndPassedOverInFlatMemory)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const QuoteProcess run =
-            RunQuote({"--defaults", "--csv"}, Pieces(InputHeader + c.head, c.body, 64, c.tail + rows));
+            RunQuote(Csv, Pieces(InputHeader + c.head, c.body, 64, c.tail + rows));
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.substr(0, 200), std::string("zvquote: <stdin>: ") + c.message + "\n");
         EXPECT_TRUE(test::SameOutput(run.out, clean.out));
@@ -86,11 +88,11 @@ TEST(ZvquoteInputTest, ARecordBeyondTheLimitIsReportedAndPassedOverInFlatMemory)
 TEST(ZvquoteInputTest, AStrayQuoteCostsOnlyItsOwnLine)
 {
     const std::string rows = Rows(100000);
-    const QuoteProcess clean = RunQuote({"--defaults", "--csv"}, InputHeader + rows);
+    const QuoteProcess clean = RunQuote(Csv, InputHeader + rows);
     ASSERT_EQ(clean.status, 0) << clean.err;
     for (const char *stray : {"\"Stray,1,1,1,1\n", "\"Stray,1,1,1,1\r\n", "Stray\",1,1,1,1\n"}) {
         SCOPED_TRACE(stray);
-        const QuoteProcess run = RunQuote({"--defaults", "--csv"}, InputHeader + stray + rows);
+        const QuoteProcess run = RunQuote(Csv, InputHeader + stray + rows);
         EXPECT_EQ(run.status, 2);
         const bool opening = stray[0] == '"';
         EXPECT_EQ(run.err, std::string("zvquote: <stdin>: line 2: ")
@@ -103,17 +105,17 @@ TEST(ZvquoteInputTest, ReadsOldSpreadsheetLineEnds)
 {
     // CR alone (as old spreadsheets end lines), CR LF and LF read alike, and
     // a bad row is counted on the right line.
-    const QuoteProcess clean = RunQuote({"--defaults", "--csv"}, InputHeader + Rows(300000));
+    const QuoteProcess clean = RunQuote(Csv, InputHeader + Rows(300000));
     ASSERT_EQ(clean.status, 0) << clean.err;
     for (const char *end : {"\r", "\r\n"}) {
         SCOPED_TRACE(end[1] ? "CR LF" : "CR");
         std::string header = InputHeader;
         header.replace(header.size() - 1, 1, end);
-        const QuoteProcess run = RunQuote({"--defaults", "--csv"}, header + Rows(300000, end));
+        const QuoteProcess run = RunQuote(Csv, header + Rows(300000, end));
         EXPECT_EQ(run.status, 0) << run.err.substr(0, 500);
         EXPECT_TRUE(test::SameOutput(run.out, clean.out));
         EXPECT_LT(run.peakKb, FlatKb);
-        const QuoteProcess bad = RunQuote({"--defaults", "--csv"}, header + Rows(5, end) + "Bad7,1,1,1,1" + end);
+        const QuoteProcess bad = RunQuote(Csv, header + Rows(5, end) + "Bad7,1,1,1,1" + end);
         EXPECT_EQ(bad.err, "zvquote: <stdin>: line 7: company: only letters, blanks and \".\" are accepted\n");
     }
 }
@@ -127,7 +129,7 @@ TEST(ZvquoteInputTest, AFileSizeLimitIsAFailureToWriteNotASilentEnd)
         std::string input;
         rlim_t limit;
     } cases[] = {
-        {{"--defaults", "--csv"}, InputHeader + Rows(20000), 65536},
+        {Csv, InputHeader + Rows(20000), 65536},
         {{"--defaults", "--shares", "100", "--price", "25"}, "", 100},
     };
     for (const Case &c : cases) {
