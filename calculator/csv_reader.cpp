@@ -1,193 +1,159 @@
 #include "calculator/csv_reader.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zv {
 
-CsvReader::CsvReader(std::FILE *input, size_t bufferSize)
-    : input_(input)
-    , buffer_(bufferSize == 0 ? 1 : bufferSize)
-{
-}
+namespace {
 
-bool CsvReader::Fill()
+// Splits text[begin, end) at every comma into fields; up to 16 bytes after
+// end may be read.
+void SplitAtCommas(const char *begin, const char *end, std::vector<std::string_view> &fields)
 {
-    if (inputEnded_)
-        return false;
-    // Keep what is not parsed yet at the front, and grow the buffer only when
-    // a single record fills it.
-    if (pos_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + pos_, size_ - pos_);
-        size_ -= pos_;
-        pos_ = 0;
-    }
-    if (size_ == buffer_.size())
-        buffer_.resize(buffer_.size() * 2);
-    const size_t got = std::fread(buffer_.data() + size_, 1, buffer_.size() - size_, input_);
-    size_ += got;
-    if (got == 0) {
-        inputEnded_ = true;
-        if (std::ferror(input_))
-            readError_ = errno != 0 ? errno : EIO;
-    }
-    return got != 0;
-}
-
-CsvReader::Outcome CsvReader::SkipToLineEnd(size_t from, size_t &end, long &lines, const char *why)
-{
-    const char *data = buffer_.data();
-    const void *lineEnd = std::memchr(data + from, '\n', size_ - from);
-    if (!lineEnd && !inputEnded_)
-        return Outcome::NeedMore;
-    error_ = why;
-    end = lineEnd ? static_cast<size_t>(static_cast<const char *>(lineEnd) - data) + 1 : size_;
-    lines += lineEnd ? 1 : 0;
-    return Outcome::Malformed;
-}
-
-CsvReader::Outcome CsvReader::Parse(std::vector<std::string_view> &fields, size_t &end, long &lines)
-{
-    const char *const data = buffer_.data();
-    size_t i = pos_;
     size_t count = 0;
-    lines = 0;
-    auto add = [&](std::string_view field) {
-        if (count == fields.size())
-            fields.push_back(field);
+    const char *field = begin;
+    auto put = [&](const char *fieldEnd) {
+        const std::string_view text(field, static_cast<size_t>(fieldEnd - field));
+        if (count < fields.size())
+            fields[count] = text;
         else
-            fields[count] = field;
+            fields.push_back(text);
         ++count;
+        field = fieldEnd + 1;
     };
-    auto finish = [&](size_t at) {
-        fields.resize(count);
-        end = at;
-        return Outcome::Record;
-    };
-
-    for (;;) {
-        if (i < size_ && data[i] == '"') {
-            // A quoted field: up to the closing quote; "" stands for one quote.
-            const size_t start = ++i;
-            bool doubled = false;
-            size_t close;
-            for (;;) {
-                const void *quote = std::memchr(data + i, '"', size_ - i);
-                if (!quote) {
-                    if (!inputEnded_)
-                        return Outcome::NeedMore;
-                    error_ = "a quoted field is not closed";
-                    lines += std::count(data + start, data + size_, '\n');
-                    end = size_;
-                    return Outcome::Malformed;
-                }
-                const size_t q = static_cast<size_t>(static_cast<const char *>(quote) - data);
-                if (q + 1 == size_ && !inputEnded_)
-                    return Outcome::NeedMore; // is it "" or the end?
-                if (q + 1 < size_ && data[q + 1] == '"') {
-                    doubled = true;
-                    i = q + 2;
-                    continue;
-                }
-                close = q;
-                i = q + 1;
-                break;
-            }
-            lines += std::count(data + start, data + close, '\n');
-            if (doubled) {
-                if (unescaped_.size() <= count)
-                    unescaped_.resize(count + 1);
-                std::string &text = unescaped_[count];
-                text.clear();
-                for (size_t k = start; k < close; ++k) {
-                    text += data[k];
-                    if (data[k] == '"')
-                        ++k; // the second of the pair
-                }
-                add(text);
-            } else {
-                add(std::string_view(data + start, close - start));
-            }
-            // After the closing quote: a comma, a line end or the end of input.
-            if (i == size_ && !inputEnded_)
-                return Outcome::NeedMore;
-            if (i == size_)
-                return finish(i);
-            if (data[i] == ',') {
-                ++i;
-                continue;
-            }
-            if (data[i] == '\n') {
-                ++lines;
-                return finish(i + 1);
-            }
-            if (data[i] == '\r') {
-                if (i + 1 == size_ && !inputEnded_)
-                    return Outcome::NeedMore;
-                if (i + 1 < size_ && data[i + 1] == '\n') {
-                    ++lines;
-                    return finish(i + 2);
-                }
-            }
-            return SkipToLineEnd(i, end, lines, "text after the closing quote of a field");
-        }
-
-        // An unquoted field: up to a comma or a line end; a CR alone is text.
-        const size_t start = i;
-        for (;;) {
-            while (i < size_ && data[i] != ',' && data[i] != '\n' && data[i] != '\r' && data[i] != '"')
-                ++i;
-            if (i == size_) {
-                if (!inputEnded_)
-                    return Outcome::NeedMore;
-                add(std::string_view(data + start, i - start));
-                return finish(i);
-            }
-            if (data[i] == '"')
-                return SkipToLineEnd(i, end, lines, "a quote inside an unquoted field");
-            if (data[i] == '\r') {
-                if (i + 1 == size_ && !inputEnded_)
-                    return Outcome::NeedMore;
-                if (i + 1 < size_ && data[i + 1] == '\n') {
-                    add(std::string_view(data + start, i - start));
-                    ++lines;
-                    return finish(i + 2);
-                }
-                ++i;
-                continue;
-            }
-            break;
-        }
-        add(std::string_view(data + start, i - start));
-        if (data[i] == '\n') {
-            ++lines;
-            return finish(i + 1);
-        }
-        ++i; // the comma
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: a bit for each comma among them.
+    const __m128i comma = _mm_set1_epi8(',');
+    for (const char *block = begin; block < end; block += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
+        auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
+        if (const auto left = static_cast<size_t>(end - block); left < 16)
+            commas &= (1u << left) - 1;
+        for (; commas != 0; commas &= commas - 1)
+            put(block + __builtin_ctz(commas));
     }
+#else
+    for (const void *at; (at = std::memchr(field, ',', static_cast<size_t>(end - field)));)
+        put(static_cast<const char *>(at));
+#endif
+    put(end);
+    fields.resize(count);
+}
+
+// True when every CR in data[begin, end) has an LF after it.
+bool CarriageReturnsEndLines(const char *data, size_t begin, size_t end)
+{
+    for (size_t at = begin; at < end;) {
+        const void *cr = std::memchr(data + at, '\r', end - at);
+        if (!cr)
+            return true;
+        at = static_cast<size_t>(static_cast<const char *>(cr) - data) + 1;
+        if (at == end || data[at] != '\n')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CsvChunkRecords::CsvChunkRecords(size_t limit)
+    : limit_(limit)
+    , scratch_(limit + 2 + CsvChunkPadding)
+{
+}
+
+void CsvChunkRecords::Start(const CsvChunk &chunk, size_t from)
+{
+    data_ = chunk.bytes.data();
+    pos_ = from;
+    end_ = chunk.skipped == CsvProblem::None ? chunk.end : from;
+    skipped_ = chunk.skipped;
+    skippedLines_ = chunk.skippedLines;
+    plain_ = skipped_ == CsvProblem::None && !std::memchr(data_ + pos_, '"', end_ - pos_)
+        && CarriageReturnsEndLines(data_, pos_, end_);
+    problem_ = CsvProblem::None;
+    recordLines_ = 0;
+    lines_ = 0;
+}
+
+CsvChunkRecords::Outcome CsvChunkRecords::NextPlain(std::vector<std::string_view> &fields)
+{
+    const char *const data = data_;
+    const char *const begin = data + pos_;
+    const void *lf = std::memchr(begin, '\n', end_ - pos_);
+    const char *const lineEnd = lf ? static_cast<const char *>(lf) : data + end_;
+    const char *contentEnd = lineEnd;
+    if (contentEnd > begin && contentEnd[-1] == '\r')
+        --contentEnd;
+    pos_ = static_cast<size_t>(lineEnd - data) + (lf ? 1 : 0);
+    if (static_cast<size_t>(contentEnd - begin) > limit_) {
+        problem_ = CsvProblem::RecordTooLong;
+        lines_ += lf ? 1 : 0;
+        return Malformed;
+    }
+    SplitAtCommas(begin, contentEnd, fields);
+    lines_ += lf ? 1 : 0;
+    return Record;
+}
+
+CsvChunkRecords::Outcome CsvChunkRecords::Next(std::vector<std::string_view> &fields)
+{
+    recordLines_ = lines_;
+    problem_ = CsvProblem::None;
+    if (skipped_ != CsvProblem::None) {
+        problem_ = skipped_;
+        lines_ += skippedLines_;
+        skipped_ = CsvProblem::None;
+        return Malformed;
+    }
+    if (pos_ == end_)
+        return End;
+    if (plain_)
+        return NextPlain(fields);
+    const CsvScan scan = ReadCsvRecord(data_, pos_, end_, true, limit_, {fields, scratch_.data()});
+    lines_ += scan.lines;
+    if (scan.kind == CsvScan::Record) {
+        pos_ = scan.end;
+        return Record;
+    }
+    // The chunk ends after a whole record, so the line end is always there.
+    const CsvLineSkip skip = SkipCsvLine(data_, scan.end, end_, true);
+    lines_ += skip.lines;
+    pos_ = skip.resume;
+    problem_ = scan.problem;
+    return Malformed;
+}
+
+CsvReader::CsvReader(std::FILE *input, size_t chunkSize, size_t limit)
+    : chunker_(input, chunkSize, limit)
+    , records_(limit)
+{
 }
 
 bool CsvReader::Next(std::vector<std::string_view> &fields)
 {
     error_.clear();
-    if (pos_ == size_ && !Fill()) {
-        atEnd_ = true;
-        fields.clear();
-        return false;
-    }
-    recordLine_ = line_;
     for (;;) {
-        size_t end = 0;
-        long lines = 0;
-        const Outcome outcome = Parse(fields, end, lines);
-        if (outcome == Outcome::NeedMore) {
-            Fill();
+        const CsvChunkRecords::Outcome outcome = started_ ? records_.Next(fields) : CsvChunkRecords::End;
+        if (outcome == CsvChunkRecords::End) {
+            if (started_)
+                chunkLine_ += records_.Lines();
+            started_ = false;
+            if (!chunker_.Next(chunk_)) {
+                atEnd_ = true;
+                fields.clear();
+                return false;
+            }
+            records_.Start(chunk_, chunk_.begin);
+            started_ = true;
             continue;
         }
-        pos_ = end;
-        line_ += lines;
-        if (outcome == Outcome::Malformed) {
+        recordLine_ = chunkLine_ + records_.RecordLines();
+        if (outcome == CsvChunkRecords::Malformed) {
+            error_ = CsvProblemText(records_.Problem(), records_.Limit());
             fields.clear();
             return false;
         }

@@ -1,22 +1,65 @@
 #pragma once
-// A streaming reader of comma-separated records (RFC 4180): fields may be
-// quoted, a quote inside quotes is doubled, quoted fields may hold commas and
-// line breaks; records end with CR LF or LF. The input is read a buffer at a
-// time, and a record's fields are handed out as views into that buffer, so a
-// file of any length reads in constant memory and without copying.
+// Reading the records of comma-separated input (see csv_record.h for the
+// format): CsvChunkRecords reads the records of one chunk of whole records
+// (csv_chunker.h), CsvReader those of a whole stream. Fields are handed out
+// as views into the bytes read, so input of any length reads in constant
+// memory and without copying.
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "calculator/csv_chunker.h"
+#include "calculator/csv_record.h"
+
 namespace zv {
+
+class CsvChunkRecords {
+public:
+    explicit CsvChunkRecords(size_t limit = CsvRecordLimit);
+
+    // Reads the records of chunk from byte `from` on (chunk.begin for all of
+    // them); the chunk must stay unchanged while they are read.
+    void Start(const CsvChunk &chunk, size_t from);
+
+    enum Outcome { Record, Malformed, End };
+    // The next record's fields, valid until the next call (with at least
+    // CsvChunkPadding bytes readable after each); or a malformed
+    // record, which Problem() names (reading goes on after its line end); or
+    // the end of the chunk.
+    Outcome Next(std::vector<std::string_view> &fields);
+
+    CsvProblem Problem() const { return problem_; }
+    size_t Limit() const { return limit_; }
+    // Line ends from the start (`from`) to the last record's beginning, and
+    // to where reading has got to.
+    long RecordLines() const { return recordLines_; }
+    long Lines() const { return lines_; }
+    size_t Position() const { return pos_; }
+
+private:
+    Outcome NextPlain(std::vector<std::string_view> &fields);
+
+    size_t limit_;
+    std::vector<char> scratch_;
+    const char *data_ = nullptr;
+    size_t pos_ = 0;
+    size_t end_ = 0;
+    // Plain: no quote anywhere and every CR followed by an LF, so each line
+    // is a record and each comma ends a field.
+    bool plain_ = false;
+    CsvProblem skipped_ = CsvProblem::None;
+    long skippedLines_ = 0;
+    CsvProblem problem_ = CsvProblem::None;
+    long recordLines_ = 0;
+    long lines_ = 0;
+};
 
 class CsvReader {
 public:
-    // bufferSize is how many bytes are read from the input at a time (the
-    // buffer grows only for a record longer than that).
-    explicit CsvReader(std::FILE *input, size_t bufferSize = size_t{1} << 20);
+    // chunkSize is about how many bytes are read at a time; limit the
+    // longest record (see CsvChunker).
+    explicit CsvReader(std::FILE *input, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit);
 
     // Reads the next record. Returns false at the end of the input, or on a
     // malformed record, which Error() then describes; reading can go on with
@@ -27,36 +70,20 @@ public:
 
     const std::string &Error() const { return error_; }
     // The errno of a failed read (the input then counts as ended), or 0.
-    int ReadError() const { return readError_; }
+    int ReadError() const { return chunker_.ReadError(); }
     // The line on which the last record began (1 for the first line).
     long RecordLine() const { return recordLine_; }
     bool AtEnd() const { return atEnd_; }
 
 private:
-    enum class Outcome { Record, Malformed, NeedMore };
-
-    // Parses the record at pos_ if the buffer holds all of it; on Record or
-    // Malformed, end and lines say how far it reached and how many line ends
-    // it held.
-    Outcome Parse(std::vector<std::string_view> &fields, size_t &end, long &lines);
-    // Outcome of a malformed record: it runs to the end of its line.
-    Outcome SkipToLineEnd(size_t from, size_t &end, long &lines, const char *why);
-    // Keeps the unparsed rest, reads more after it; false when nothing came.
-    bool Fill();
-
-    std::FILE *input_;
-    std::vector<char> buffer_;
-    size_t pos_ = 0;
-    size_t size_ = 0;
-    bool inputEnded_ = false;
-    long line_ = 1;
+    CsvChunker chunker_;
+    CsvChunk chunk_;
+    CsvChunkRecords records_;
+    bool started_ = false;
+    long chunkLine_ = 1; // the line on which the chunk begins
     long recordLine_ = 0;
     bool atEnd_ = false;
-    int readError_ = 0;
     std::string error_;
-    // Quoted fields that held a doubled quote (a deque, so that growing it
-    // leaves the fields already handed out in place).
-    std::deque<std::string> unescaped_;
     std::vector<std::string_view> views_;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/plain_numbers.h"
 #include "calculator/trade.h"
 #include "schedule/schedule_values.h"
 
@@ -24,25 +25,44 @@ struct QuoteError {
     std::string message; // what is wrong with it
 };
 
-// Checks every field, then reads them into the trade exactly as the main
-// window reads its boxes, without calculating. On an error the trade is left
+// A trade's fields checked and read, each in one pass, and kept as views
+// into the texts read: a price box's text is its whole-dollar digits and the
+// fraction of its sixteenths (FractionText).
+struct QuoteRow {
+    std::string_view company;
+    std::string_view shares;
+    std::string_view contracts;
+    std::string_view priceWhole;
+    std::string_view premiumWhole;
+    int priceSixteenths = 0; // 0 (no fraction) to 15
+    int premiumSixteenths = 0;
+    Single numShares = 0;
+    Single numOpt = 0;
+    Single stkPrice = 0;
+    Single prem = 0;
+};
+
+// The field at fault and what is wrong with it (both constant texts).
+struct QuoteProblem {
+    const char *field = nullptr;
+    const char *message = nullptr;
+};
+
+// Checks every field (the company, the counts, then the prices) and reads
+// them exactly as the main window reads its boxes; false with the first
+// problem when a field is refused. The row's views point into input's texts.
+bool ReadQuoteRow(const QuoteInput &input, QuoteRow &row, QuoteProblem &problem);
+
+// The same into a trade, without calculating. On an error the trade is left
 // unchanged.
 std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade);
 
 // ReadQuote, then the whole trade calculated as the main window does.
 std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade);
 
-// A value as a plain decimal with exactly two places, no grouping, a leading
-// minus for negatives (the same rounding as the display patterns); a value
-// past the single range as "Overflow", as the windows show it.
+// A value as a plain decimal with exactly two places (WritePlainMoney), and
+// a whole count (WriteWholeNumber), appended to a string.
 void AppendPlainMoney(std::string &out, Single value);
-// A whole count as digits ("Overflow" past the single range).
 void AppendWholeNumber(std::string &out, Single value);
-
-// The same two texts written at to, which has room for NumberRoom characters;
-// each returns the end of what it wrote.
-constexpr size_t NumberRoom = 64;
-char *WritePlainMoney(char *to, Single value);
-char *WriteWholeNumber(char *to, Single value);
 
 } // namespace zv

@@ -2,13 +2,16 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "calculator/calculate_batch.h"
+#include "calculator/chunk_quoter.h"
+#include "calculator/csv_chunker.h"
 #include "calculator/csv_reader.h"
-#include "calculator/quote.h"
+#include "calculator/quote_threads.h"
 
 namespace zv {
 
@@ -19,195 +22,225 @@ constexpr std::string_view OutputHeader =
     "company,shares,price,contracts,premium,stock_cost,stock_commission,stock_investment,stock_return,"
     "option_premiums,option_commission,option_investment,option_return\n";
 
-// Writes a text as one CSV field, quoted when it has to be; at most twice its
-// length plus two characters.
-char *WriteCsvText(char *to, std::string_view text)
+// How many bytes of records are read and quoted at a time.
+constexpr size_t ChunkSize = size_t{128} << 10;
+
+// A text as a message quotes it: bytes that do not print as \xNN, and at
+// most some 40 characters.
+std::string Shown(std::string_view text)
 {
-    bool plain = true;
-    for (const char c : text) {
-        if (c == ',' || c == '"' || c == '\r' || c == '\n') {
-            plain = false;
+    std::string shown = "\"";
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == 40) {
+            shown += "...";
             break;
         }
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f) {
+            shown += static_cast<char>(c);
+        } else {
+            static const char Hex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += Hex[c >> 4];
+            shown += Hex[c & 15];
+        }
     }
-    if (plain) {
-        std::memcpy(to, text.data(), text.size());
-        return to + text.size();
-    }
-    *to++ = '"';
-    for (const char c : text) {
-        if (c == '"')
-            *to++ = '"';
-        *to++ = c;
-    }
-    *to++ = '"';
-    return to;
+    return shown + "\"";
 }
 
-// Output gathered in one buffer and written a megabyte at a time.
-class OutputBuffer {
-public:
-    explicit OutputBuffer(std::FILE *out)
-        : out_(out)
-        , buffer_(1 << 20)
-    {
-    }
-    ~OutputBuffer() { Flush(); }
-
-    // Room for need characters at the end; Commit(end) keeps what was written.
-    char *Room(size_t need)
-    {
-        if (buffer_.size() - used_ < need) {
-            Flush();
-            if (buffer_.size() < need)
-                buffer_.resize(need);
+// What is wrong with a header that is not the one expected.
+std::string HeaderProblem(const std::vector<std::string_view> &fields)
+{
+    static constexpr std::string_view Names[] = {"company", "shares", "price", "contracts", "premium"};
+    constexpr size_t Count = std::size(Names);
+    const std::string_view first = fields.empty() ? std::string_view() : fields[0];
+    if (first.rfind("\xFF\xFE", 0) == 0 || first.rfind("\xFE\xFF", 0) == 0)
+        return "the file is in UTF-16; save it as UTF-8 or plain text";
+    if (fields.size() == 1 && first.empty())
+        return "the line is empty";
+    if (fields.size() == 1 && first.find_first_of(";\t") != std::string_view::npos)
+        return std::string("its fields are separated by ") + (first.find(';') != std::string_view::npos ? "\";\"" : "tabs")
+            + ", not by commas";
+    for (size_t i = 0; i < fields.size() && i < Count; ++i) {
+        if (fields[i] == Names[i])
+            continue;
+        std::string problem =
+            "field " + std::to_string(i + 1) + " is " + Shown(fields[i]) + ", not \"" + std::string(Names[i]) + "\"";
+        if (fields[i].size() == Names[i].size()) {
+            bool caseOnly = true;
+            for (size_t k = 0; k < fields[i].size(); ++k)
+                caseOnly = caseOnly && (fields[i][k] | 0x20) == Names[i][k];
+            if (caseOnly)
+                problem += " (the names are in lower case)";
         }
-        return buffer_.data() + used_;
+        return problem;
     }
-    void Commit(const char *end) { used_ = static_cast<size_t>(end - buffer_.data()); }
-    void Flush()
+    if (fields.size() < Count)
+        return "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(Count) + " (no \""
+            + std::string(Names[fields.size()]) + "\")";
+    return "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(Count) + " (" + Shown(fields[Count])
+        + " after \"premium\")";
+}
+
+// Writes quoted chunks in their order: their messages with the lines counted
+// on from the chunks before, and their rows.
+class QuoteWriter {
+public:
+    QuoteWriter(const char *name, std::FILE *out, std::FILE *err)
+        : name_(name)
+        , out_(out)
+        , err_(err)
     {
-        if (used_ != 0 && std::fwrite(buffer_.data(), 1, used_, out_) != used_ && error_ == 0)
-            error_ = errno;
-        used_ = 0;
     }
+
+    void Bad(long line, const std::string &what)
+    {
+        std::fprintf(err_, "zvquote: %s: line %ld: %s\n", name_, line, what.c_str());
+        bad_ = true;
+    }
+    void Write(const char *data, size_t size)
+    {
+        if (size != 0 && std::fwrite(data, 1, size, out_) != size && error_ == 0)
+            error_ = errno;
+    }
+    void Write(const QuotedChunk &chunk)
+    {
+        for (const auto &[line, what] : chunk.errors)
+            Bad(line_ + line, what);
+        Write(chunk.out.data(), chunk.used);
+        line_ += chunk.lines;
+    }
+    // Counts lines on by `lines` line ends that were read but not quoted.
+    void Pass(long lines) { line_ += lines; }
+    long Line() const { return line_; }
+    bool AnyBad() const { return bad_; }
+
     // Writes out what is left; the errno of the first failed write, or 0.
     int Finish()
     {
-        Flush();
         if (std::fflush(out_) != 0 && error_ == 0)
             error_ = errno;
         return error_;
     }
 
 private:
+    const char *name_;
     std::FILE *out_;
-    std::vector<char> buffer_;
-    size_t used_ = 0;
+    std::FILE *err_;
+    long line_ = 1;
+    bool bad_ = false;
     int error_ = 0;
 };
 
-// Rows read but not yet calculated: they are calculated a block at a time
-// (several trades side by side) and written in the order they came.
-class PendingRows {
-public:
-    explicit PendingRows(const CommissionSchedule &schedule)
-        : schedule_(schedule)
-        , trades_(BlockSize)
-    {
+// Reads the header, the first record of the first chunk; true when it is
+// the one expected, and then from says where the trades begin.
+bool ReadHeader(const CsvChunk &chunk, QuoteWriter &writer, size_t &from)
+{
+    CsvChunkRecords records;
+    std::vector<std::string_view> fields;
+    records.Start(chunk, chunk.begin);
+    const CsvChunkRecords::Outcome outcome = records.Next(fields);
+    if (outcome == CsvChunkRecords::Malformed) {
+        writer.Bad(writer.Line(), CsvProblemText(records.Problem(), records.Limit()));
+        return false;
     }
-
-    // The trade to read the next row into; Keep() counts it in.
-    Trade &Next() { return trades_[count_]; }
-    void Keep(OutputBuffer &out)
-    {
-        if (++count_ == BlockSize)
-            Write(out);
+    std::string joined;
+    for (size_t i = 0; i < fields.size(); ++i)
+        joined.append(i ? "," : "").append(fields[i]);
+    if (joined != InputHeader) {
+        writer.Bad(writer.Line(),
+                   "the first line must be the header \"" + std::string(InputHeader) + "\": " + HeaderProblem(fields));
+        return false;
     }
+    writer.Pass(records.Lines());
+    from = records.Position();
+    return true;
+}
 
-    // Calculates and writes every row kept so far.
-    void Write(OutputBuffer &out)
-    {
-        CalculateBatch(trades_.data(), count_, schedule_);
-        for (size_t i = 0; i < count_; ++i)
-            WriteRow(out, trades_[i]);
-        count_ = 0;
+// Quotes the chunks after the first (whose trades begin at from) on the
+// reading thread alone.
+void QuoteOnOneThread(CsvChunker &chunker, CsvChunk &chunk, size_t from, const CommissionSchedule &schedule,
+                      QuoteWriter &writer)
+{
+    ChunkQuoter quoter(schedule);
+    QuotedChunk quoted;
+    quoter.Quote(chunk, from, quoted);
+    writer.Write(quoted);
+    while (chunker.Next(chunk)) {
+        quoter.Quote(chunk, chunk.begin, quoted);
+        writer.Write(quoted);
     }
+}
 
-private:
-    static constexpr size_t BlockSize = 256;
-
-    static void WriteRow(OutputBuffer &out, const Trade &trade)
-    {
-        const size_t texts = trade.CompName.size() + trade.StkPriceStr.size() + trade.PremStr.size();
-        char *to = out.Room(2 * texts + 6 + 13 + 10 * NumberRoom);
-        to = WriteCsvText(to, trade.CompName);
-        *to++ = ',';
-        to = WriteWholeNumber(to, trade.NumShares);
-        *to++ = ',';
-        to = WriteCsvText(to, trade.StkPriceStr);
-        *to++ = ',';
-        to = WriteWholeNumber(to, trade.NumOpt);
-        *to++ = ',';
-        to = WriteCsvText(to, trade.PremStr);
-        for (const Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
-                                       trade.OptCom, trade.OptInv, trade.OptRet}) {
-            *to++ = ',';
-            to = WritePlainMoney(to, value);
+// The same on `jobs` threads: this one reads the chunks and hands them over
+// (two a thread in flight), and writes each quoted one in input order.
+void QuoteOnThreads(CsvChunker &chunker, CsvChunk &first, size_t from, const CommissionSchedule &schedule,
+                    QuoteWriter &writer, unsigned jobs)
+{
+    std::vector<QuoteSlot> slots(2 * static_cast<size_t>(jobs));
+    slots[0].chunk = std::move(first);
+    slots[0].from = from;
+    if (!chunker.Next(slots[1].chunk)) {
+        // One chunk only: no thread is worth starting.
+        QuoteOnOneThread(chunker, slots[0].chunk, from, schedule, writer);
+        return;
+    }
+    slots[1].from = slots[1].chunk.begin;
+    QuoteThreads threads(schedule, jobs);
+    threads.Quote(slots[0]);
+    threads.Quote(slots[1]);
+    size_t handed = 2, written = 0;
+    auto writeOldest = [&] {
+        writer.Write(slots[written % slots.size()].result);
+        ++written;
+    };
+    for (;;) {
+        while (written < handed && threads.Done(slots[written % slots.size()]))
+            writeOldest();
+        QuoteSlot &next = slots[handed % slots.size()];
+        if (handed - written == slots.size()) {
+            threads.Wait(next); // the oldest slot, to be written and reused
+            writeOldest();
+            continue;
         }
-        *to++ = '\n';
-        out.Commit(to);
+        if (!chunker.Next(next.chunk))
+            break;
+        next.from = next.chunk.begin;
+        threads.Quote(next);
+        ++handed;
     }
-
-    const CommissionSchedule &schedule_;
-    std::vector<Trade> trades_;
-    size_t count_ = 0;
-};
+    while (written < handed) {
+        threads.Wait(slots[written % slots.size()]);
+        writeOldest();
+    }
+}
 
 } // namespace
 
 int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out,
-             std::FILE *err)
+             std::FILE *err, unsigned jobs)
 {
-    CsvReader reader(input);
-    std::vector<std::string_view> fields;
-    OutputBuffer output(out);
-    PendingRows pending(schedule);
-    int status = 0;
-    bool header = false;
+    CsvChunker chunker(input, ChunkSize);
+    CsvChunk chunk;
+    QuoteWriter writer(name, out, err);
 
-    auto bad = [&](long line, const std::string &what) {
-        std::fprintf(err, "zvquote: %s: line %ld: %s\n", name, line, what.c_str());
-        status = QuoteBadInput;
-    };
+    if (!chunker.Next(chunk)) {
+        writer.Bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
+    } else if (size_t from = 0; ReadHeader(chunk, writer, from)) {
+        writer.Write(OutputHeader.data(), OutputHeader.size());
+        if (jobs <= 1)
+            QuoteOnOneThread(chunker, chunk, from, schedule, writer);
+        else
+            QuoteOnThreads(chunker, chunk, from, schedule, writer, jobs);
+    }
 
-    for (;;) {
-        const bool ok = reader.Next(fields);
-        if (!ok) {
-            if (!reader.Error().empty()) {
-                bad(reader.RecordLine(), reader.Error());
-                if (!header)
-                    break;
-                continue;
-            }
-            if (reader.AtEnd())
-                break;
-        }
-        if (!header) {
-            std::string joined;
-            for (size_t i = 0; i < fields.size(); ++i)
-                joined.append(i ? "," : "").append(fields[i]);
-            if (joined != InputHeader) {
-                bad(reader.RecordLine(), "the first line must be the header \"" + std::string(InputHeader) + "\"");
-                break;
-            }
-            header = true;
-            char *to = output.Room(OutputHeader.size());
-            std::memcpy(to, OutputHeader.data(), OutputHeader.size());
-            output.Commit(to + OutputHeader.size());
-            continue;
-        }
-        if (fields.size() != 5) {
-            bad(reader.RecordLine(), "expected 5 fields, found " + std::to_string(fields.size()));
-            continue;
-        }
-        const QuoteInput in{fields[0], fields[1], fields[2], fields[3], fields[4]};
-        if (auto error = ReadQuote(in, pending.Next())) {
-            bad(reader.RecordLine(), error->field + ": " + error->message);
-            continue;
-        }
-        pending.Keep(output);
-    }
-    if (!header && status == 0) {
-        bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
-    }
-    pending.Write(output);
+    int status = writer.AnyBad() ? QuoteBadInput : 0;
     // A row lost to a failed read or write is not a success.
-    if (const int error = reader.ReadError()) {
+    if (const int error = chunker.ReadError()) {
         std::fprintf(err, "zvquote: %s: cannot read on: %s\n", name, std::strerror(error));
         status = QuoteIoError;
     }
-    if (const int error = output.Finish()) {
+    if (const int error = writer.Finish()) {
         std::fprintf(err, "zvquote: cannot write the output: %s\n", std::strerror(error));
         status = QuoteIoError;
     }

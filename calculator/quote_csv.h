@@ -14,10 +14,12 @@ namespace zv {
 constexpr int QuoteBadInput = 2;
 constexpr int QuoteIoError = 1;
 
-// Quotes every row of input (called name in messages). Returns 0;
-// QuoteBadInput when any row was bad or the header is missing (every good
-// row is written all the same); QuoteIoError when reading or writing failed.
+// Quotes every row of input (called name in messages), on `jobs` threads
+// besides the one reading and writing (1: on that one alone); the output and
+// the messages are the same whatever the number. Returns 0; QuoteBadInput
+// when any row was bad or the header is missing (every good row is written
+// all the same); QuoteIoError when reading or writing failed.
 int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out,
-             std::FILE *err);
+             std::FILE *err, unsigned jobs = 1);
 
 } // namespace zv

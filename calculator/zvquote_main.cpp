@@ -3,49 +3,41 @@
 //
 //   zvquote [--defaults] [--company TEXT] [--shares N] [--price P]
 //           [--contracts N] [--premium P] [--printout FILE.pdf]
-//   zvquote [--defaults] --csv [FILE]
+//   zvquote [--defaults] [--jobs N] --csv [FILE]
+//   zvquote --help | --version
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/quote.h"
 #include "calculator/quote_csv.h"
+#include "calculator/quote_options.h"
 #include "calculator/quote_printout.h"
 #include "calculator/quote_schedule.h"
+#include "calculator/quote_threads.h"
 #include "core/display_format.h"
 
 namespace {
 
 constexpr int ExitBadInput = zv::QuoteBadInput;
 
-void Usage(std::FILE *to)
-{
-    std::fputs("usage: zvquote [--defaults] [--company TEXT] [--shares N] [--price P]\n"
-               "               [--contracts N] [--premium P] [--printout FILE.pdf]\n"
-               "       zvquote [--defaults] --csv [FILE]\n"
-               "Prices and premiums are dollars.sixteenths: 25.8 is 25 1/2.\n"
-               "--defaults uses the built-in commission schedule instead of the settings file.\n"
-               "--printout writes the trade's calculation printout as a one-page PDF file.\n",
-               to);
-}
-
 std::string Money(zv::Single value)
 {
     return zv::Format(value, zv::MoneyPattern);
 }
 
-int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule, std::string_view printout)
+int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule, const char *printout)
 {
     zv::Trade trade;
     if (auto error = zv::QuoteTrade(input, schedule, trade)) {
         std::fprintf(stderr, "zvquote: %s: %s\n", error->field.c_str(), error->message.c_str());
         return ExitBadInput;
     }
-    if (printout.data())
-        return zv::WriteQuotePrintOut(trade, printout.data());
+    if (printout)
+        return zv::WriteQuotePrintOut(trade, printout);
     std::printf("Company  %s\n", trade.CompName.c_str());
     std::printf("# Shares %-12s Price   %s\n", zv::Format(trade.NumShares, zv::CountPattern).c_str(),
                 trade.StkPriceStr.c_str());
@@ -74,54 +66,28 @@ int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule
 
 int main(int argc, char **argv)
 {
-    zv::QuoteInput input;
-    std::string_view printout;
-    bool csv = false;
-    bool defaults = false;
-    const char *file = nullptr;
+    // A full disk or a file-size limit fails the write, which is reported,
+    // instead of killing the program unannounced.
+    std::signal(SIGXFSZ, SIG_IGN);
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        auto value = [&](std::string_view &target) {
-            if (i + 1 >= argc) {
-                std::fprintf(stderr, "zvquote: %s needs a value\n", argv[i]);
-                std::exit(ExitBadInput);
-            }
-            target = argv[++i];
-        };
-        if (arg == "--company")
-            value(input.company);
-        else if (arg == "--shares")
-            value(input.shares);
-        else if (arg == "--price")
-            value(input.price);
-        else if (arg == "--contracts")
-            value(input.contracts);
-        else if (arg == "--premium")
-            value(input.premium);
-        else if (arg == "--printout")
-            value(printout);
-        else if (arg == "--csv")
-            csv = true;
-        else if (arg == "--defaults")
-            defaults = true;
-        else if (arg == "--help" || arg == "-h") {
-            Usage(stdout);
-            return 0;
-        } else if (csv && !file && (arg == "-" || (!arg.empty() && arg[0] != '-')))
-            file = argv[i];
-        else {
-            std::fprintf(stderr, "zvquote: unknown argument \"%s\"\n", argv[i]);
-            Usage(stderr);
-            return ExitBadInput;
-        }
+    zv::QuoteOptions options;
+    if (!zv::ParseQuoteOptions(argc, argv, options, stderr))
+        return ExitBadInput;
+    if (options.help) {
+        zv::WriteQuoteUsage(stdout);
+        return 0;
     }
+    if (options.version) {
+        std::printf("zvquote %s\n", ZV_VERSION);
+        return 0;
+    }
+    const zv::QuoteInput &input = options.input;
 
     zv::CommissionSchedule schedule;
-    zv::LoadQuoteSchedule(schedule, defaults);
+    zv::LoadQuoteSchedule(schedule, options.defaults);
 
-    if (!csv) {
-        const int status = QuoteOne(input, schedule, printout);
+    if (!options.csv) {
+        const int status = QuoteOne(input, schedule, options.printout);
         if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
             std::fprintf(stderr, "zvquote: cannot write the output: %s\n", std::strerror(errno));
             return zv::QuoteIoError;
@@ -129,10 +95,11 @@ int main(int argc, char **argv)
         return status;
     }
     if (input.company.data() || input.shares.data() || input.price.data() || input.contracts.data()
-        || input.premium.data() || printout.data()) {
+        || input.premium.data() || options.printout) {
         std::fprintf(stderr, "zvquote: --csv takes its trades from the input, not from options\n");
         return ExitBadInput;
     }
+    const char *file = options.file;
     std::FILE *in = stdin;
     const char *name = "<stdin>";
     if (file && std::strcmp(file, "-") != 0) {
@@ -143,7 +110,8 @@ int main(int argc, char **argv)
         }
         name = file;
     }
-    const int status = zv::QuoteCsv(in, name, schedule, stdout, stderr);
+    const unsigned jobs = options.jobs != 0 ? options.jobs : zv::AvailableProcessors();
+    const int status = zv::QuoteCsv(in, name, schedule, stdout, stderr, jobs);
     if (in != stdin)
         std::fclose(in);
     return status;

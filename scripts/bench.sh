@@ -8,8 +8,10 @@
 #      time and as a batch (Google Benchmark);
 #   3. responsiveness: leaving a numeric box until the eight results show
 #      (real widgets, offscreen);
-#   4. batch: zvquote --csv on one million generated trades, rows a second
-#      and peak memory against ten thousand rows.
+#   4. batch: zvquote --csv on ten million generated trades against a lean
+#      program doing the same job (bench/lean_quote.cpp), on one core (time
+#      and callgrind instructions a row) and on every core (--jobs), and its
+#      peak memory.
 # Usage: scripts/bench.sh [RUNS]   (start-up runs of each program, default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -80,24 +82,76 @@ QT_QPA_PLATFORM=offscreen "$build/bench/zvbench_focus" --benchmark_repetitions=5
   --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median|^Benchmark'
 
 echo
-echo "== Batch: zvquote --csv (goal 2 M rows/s, memory flat)"
-"$build/bench/zvgentrades" 1000000 >"$work/trades-1m.csv"
+echo "== Batch: zvquote --csv against its lean floor, on one core and on every core"
+# Ten million generated trades (some 330 MB), the output to /dev/null. One
+# core: zvquote --jobs 1 and bench/lean_quote.cpp (the same job and output on
+# plain input, nothing else) run alternately, 7 of each; their CPU time
+# compared pair by pair, the median of the ratios (the machine may be shared
+# and its speed drift; a pair run back to back sees the same machine). Every
+# core: --jobs N against --jobs 1, alternately, wall time, the median of the
+# pairs' ratios.
+"$build/bench/zvgentrades" 10000000 >"$work/trades-10m.csv"
 "$build/bench/zvgentrades" 10000 >"$work/trades-10k.csv"
-batch() { # FILE -> "seconds peak_kB"
+times() { # COMMAND... -> "wall_ms cpu_ms peak_kB"
   local start end
   start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$work/time.txt" "$build/zvquote" --defaults --csv "$1" >/dev/null
+  /usr/bin/time -f '%U %S %M' -o "$work/time.txt" "$@" >/dev/null
   end=$(date +%s%N)
-  echo "$(( (end - start) / 1000 ))e-6 $(cat "$work/time.txt")"
+  awk -v w=$(( (end - start) / 1000000 )) '{ printf "%d %d %d\n", w, ($1 + $2) * 1000, $3 }' "$work/time.txt"
 }
-batch "$work/trades-1m.csv" >/dev/null # warm the page cache
-best=""
-for _ in 1 2 3; do # the best of three, the others being disturbed by whatever else runs
-  read -r secs big_kb < <(batch "$work/trades-1m.csv")
-  if [ -z "$best" ] || awk -v a="$secs" -v b="$best" 'BEGIN { exit !(a < b) }'; then best=$secs; fi
+ratios() { # FILE_A FILE_B COLUMN -> median of a/b, median a, median b (pair by pair)
+  paste -d' ' "$1" "$2" | awk -v c="$3" '{ print $c / $(c + 3), $c, $(c + 3) }' >"$work/pairs.txt"
+  echo "$(cut -d' ' -f1 "$work/pairs.txt" | median) $(cut -d' ' -f2 "$work/pairs.txt" | median)" \
+       "$(cut -d' ' -f3 "$work/pairs.txt" | median)"
+}
+quote=("$build/zvquote" --defaults)
+lean=("$build/bench/zvleanquote")
+cores=$(nproc)
+cmp <("${quote[@]}" --jobs 1 --csv "$work/trades-10k.csv") <("${lean[@]}" "$work/trades-10k.csv") \
+  || { echo "zvquote and the lean floor differ" >&2; exit 1; }
+cmp <("${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv") <("${quote[@]}" --jobs "$cores" --csv "$work/trades-10m.csv") \
+  || { echo "--jobs $cores differs from --jobs 1" >&2; exit 1; }
+: >"$work/one.txt"; : >"$work/lean.txt"
+for _ in 1 2 3 4 5 6 7; do
+  times "${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv" >>"$work/one.txt"
+  times "${lean[@]}" "$work/trades-10m.csv" >>"$work/lean.txt"
 done
-read -r _ small_kb < <(batch "$work/trades-10k.csv")
-awk -v s="$best" -v b="$big_kb" -v k="$small_kb" 'BEGIN {
-  printf "1,000,000 rows in %.3f s (best of 3): %.2f M rows/s\n", s, (s > 0 ? 1 / s : 0)
-  printf "peak memory %d kB for 1M rows, %d kB for 10k rows (%.2f x)\n", b, k, b / k
+read -r ratio one_ms lean_ms < <(ratios "$work/one.txt" "$work/lean.txt" 2)
+awk -v r="$ratio" -v q="$one_ms" -v l="$lean_ms" 'BEGIN {
+  printf "one core:  zvquote %d ms CPU (%.2f M rows/s), lean floor %d ms (%.2f M rows/s): %.2f x (goal 1.2)\n",
+         q, 10000 / q, l, 10000 / l, r
+}'
+if command -v valgrind >/dev/null; then
+  # Instructions a row: 200,000 rows less an empty input, counted by callgrind.
+  "$build/bench/zvgentrades" 200000 >"$work/trades-200k.csv"
+  "$build/bench/zvgentrades" 0 >"$work/trades-0.csv"
+  instructions() { # COMMAND... FILE -> instructions
+    valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" 2>&1 >/dev/null \
+      | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
+  }
+  q_rows=$(( $(instructions "${quote[@]}" --jobs 1 --csv "$work/trades-200k.csv") \
+           - $(instructions "${quote[@]}" --jobs 1 --csv "$work/trades-0.csv") ))
+  l_rows=$(( $(instructions "${lean[@]}" "$work/trades-200k.csv") - $(instructions "${lean[@]}" "$work/trades-0.csv") ))
+  awk -v q="$q_rows" -v l="$l_rows" 'BEGIN {
+    printf "instructions a row (callgrind): zvquote %d (goal 2000), lean floor %d: %.2f x\n", q / 200000, l / 200000, q / l
+  }'
+fi
+for jobs in $( [ "$cores" -gt 8 ] && echo 8 ) "$cores"; do
+  : >"$work/single.txt"; : >"$work/many.txt"
+  for _ in 1 2 3 4 5 6 7; do
+    times "${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv" >>"$work/single.txt"
+    times "${quote[@]}" --jobs "$jobs" --csv "$work/trades-10m.csv" >>"$work/many.txt"
+  done
+  read -r ratio s_ms m_ms < <(ratios "$work/single.txt" "$work/many.txt" 1)
+  awk -v r="$ratio" -v s="$s_ms" -v m="$m_ms" -v j="$jobs" -v c="$cores" 'BEGIN {
+    printf "--jobs %d (%d processors): %d ms (%.1f M rows/s) against %d ms: %.2f x the one-core rate (goal 5 on 8 cores)\n",
+           j, c, m, 10000 / m, s, r
+  }'
+done
+read -r _ _ one_kb < <(times "${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv")
+read -r _ _ small_kb < <(times "${quote[@]}" --jobs 1 --csv "$work/trades-10k.csv")
+read -r _ _ all_kb < <(times "${quote[@]}" --jobs "$cores" --csv "$work/trades-10m.csv")
+awk -v o="$one_kb" -v s="$small_kb" -v a="$all_kb" -v c="$cores" 'BEGIN {
+  printf "peak memory: %d kB for 10M rows on one thread (%d kB for 10k rows: %.2f x), %d kB on %d (%.1f MB a thread more)\n",
+         o, s, o / s, a, c, (a - o) / 1024 / c
 }'

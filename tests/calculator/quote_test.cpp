@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <ostream>
 #include <random>
 #include <string>
@@ -11,7 +13,11 @@
 
 #include "calculator/csv_reader.h"
 #include "calculator/quote.h"
+#include "calculator/sixteenths.h"
+#include "calculator/trade_keys.h"
 #include "core/display_format.h"
+#include "core/single.h"
+#include "core/val.h"
 
 namespace zv {
 namespace {
@@ -22,12 +28,13 @@ struct Record {
     long line;
 };
 
-std::vector<Record> ReadAll(const std::string &text)
+std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20,
+                            size_t limit = CsvRecordLimit)
 {
     // fmemopen refuses an empty buffer.
     std::FILE *in = text.empty() ? std::fopen("/dev/null", "rb")
                                  : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
-    CsvReader reader(in);
+    CsvReader reader(in, chunkSize, limit);
     std::vector<Record> records;
     std::vector<std::string> fields;
     for (;;) {
@@ -41,6 +48,19 @@ std::vector<Record> ReadAll(const std::string &text)
 }
 
 using Fields = std::vector<std::string>;
+
+bool operator==(const Record &a, const Record &b)
+{
+    return a.ok == b.ok && a.fields == b.fields && a.line == b.line;
+}
+
+std::ostream &operator<<(std::ostream &os, const Record &r)
+{
+    os << (r.ok ? "record" : "error") << " on line " << r.line << ":";
+    for (const std::string &field : r.fields)
+        os << " [" << field << "]";
+    return os;
+}
 
 TEST(CsvReaderTest, ReadsRecordsAndQuotedFields)
 {
@@ -56,32 +76,92 @@ TEST(CsvReaderTest, ReadsRecordsAndQuotedFields)
         EXPECT_TRUE(r.ok);
 }
 
-TEST(CsvReaderTest, ReportsMalformedRecordsAndGoesOn)
+// A table of inputs and every record (or error) read from them, with its line;
+// each input is also read a few bytes at a time, and must read the same.
+struct Reading {
+    const char *what;
+    std::string text;
+    size_t limit;
+    std::vector<Record> records;
+};
+
+void ExpectReadings(const std::vector<Reading> &readings)
 {
-    struct Case {
-        const char *text;
-        const char *error;
-    } cases[] = {
-        {"ab\"c,d\nnext,1\n", "a quote inside an unquoted field"},
-        {"\"abc\"x,d\nnext,1\n", "text after the closing quote of a field"},
-    };
-    for (const Case &c : cases) {
-        const auto records = ReadAll(c.text);
-        ASSERT_EQ(records.size(), 2u) << c.text;
-        EXPECT_FALSE(records[0].ok);
-        EXPECT_EQ(records[0].fields[0], c.error);
-        EXPECT_TRUE(records[1].ok);
-        EXPECT_EQ(records[1].fields, (Fields{"next", "1"}));
-        EXPECT_EQ(records[1].line, 2);
+    for (const Reading &r : readings) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(ReadAll(r.text, size_t{1} << 20, r.limit), r.records);
+        for (size_t chunk : {1, 3, 7})
+            EXPECT_EQ(ReadAll(r.text, chunk, r.limit), r.records) << "read " << chunk << " bytes at a time";
     }
-    const auto open = ReadAll("ok\n\"never closed,1\n2\n");
-    ASSERT_EQ(open.size(), 2u);
-    EXPECT_FALSE(open[1].ok);
-    EXPECT_EQ(open[1].fields[0], "a quoted field is not closed");
-    EXPECT_TRUE(ReadAll("").empty());
 }
 
-TEST(CsvReaderTest, ReadsAcrossBufferBoundaries)
+TEST(CsvReaderTest, ReportsMalformedRecordsAndGoesOnAtTheNextLine)
+{
+    const size_t Limit = CsvRecordLimit;
+    ExpectReadings({
+        {"a quote inside an unquoted field", "ab\"c,d\nnext,1\n", Limit,
+         {{false, {"a quote inside an unquoted field"}, 1}, {true, {"next", "1"}, 2}}},
+        {"text after a closing quote", "\"abc\"x,d\nnext,1\n", Limit,
+         {{false, {"text after the closing quote of a field"}, 1}, {true, {"next", "1"}, 2}}},
+        {"a quote never closed", "ok\n\"never closed,1\n2\n", Limit,
+         {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}, {true, {"2"}, 3}}},
+        {"a quote never closed, CR line ends", "ok\r\"never closed,1\r2\r", Limit,
+         {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}, {true, {"2"}, 3}}},
+        {"a quote never closed on the last line", "ok\n\"never", Limit,
+         {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}}},
+        {"lines after a quoted line break", "\"a\r\nb\",\"c\rd\"\n\"x\nunclosed\ny\nz\n", Limit,
+         {{true, {"a\r\nb", "c\rd"}, 1}, {false, {"a quoted field is not closed"}, 4}, {true, {"unclosed"}, 5},
+          {true, {"y"}, 6}, {true, {"z"}, 7}}},
+    });
+}
+
+TEST(CsvReaderTest, ReadsEveryKindOfLineEnd)
+{
+    ExpectReadings({
+        {"LF, CR LF and CR alone", "a,b\rc,d\r\ne,f\ng\r\rh", CsvRecordLimit,
+         {{true, {"a", "b"}, 1},
+          {true, {"c", "d"}, 2},
+          {true, {"e", "f"}, 3},
+          {true, {"g"}, 4},
+          {true, {""}, 5},
+          {true, {"h"}, 6}}},
+        {"after a closing quote", "\"a\"\r\"b\"\r\n\"c\"\n", CsvRecordLimit,
+         {{true, {"a"}, 1}, {true, {"b"}, 2}, {true, {"c"}, 3}}},
+    });
+}
+
+TEST(CsvReaderTest, SkipsAByteOrderMarkAtTheStartOnly)
+{
+    ExpectReadings({
+        {"a mark and a quoted field", "\xEF\xBB\xBF\"a\",b\n\xEF\xBB\xBF" "c\n", CsvRecordLimit,
+         {{true, {"a", "b"}, 1}, {true, {"\xEF\xBB\xBF" "c"}, 2}}},
+        {"a mark alone", "\xEF\xBB\xBF", CsvRecordLimit, {}},
+        {"part of a mark", "\xEF\xBB,x", CsvRecordLimit, {{true, {"\xEF\xBB", "x"}, 1}}},
+    });
+}
+
+TEST(CsvReaderTest, PassesOverARecordBeyondTheLimit)
+{
+    ExpectReadings({
+        {"just within the limit", "12345678\r\n\"1234\",5\r", 8, {{true, {"12345678"}, 1}, {true, {"1234", "5"}, 2}}},
+        {"one byte too long", "123456789\nab\n\"123456\",\nc", 8,
+         {{false, {"the record is longer than 8 bytes"}, 1},
+          {true, {"ab"}, 2},
+          {false, {"the record is longer than 8 bytes"}, 3},
+          {true, {"c"}, 4}}},
+        {"far too long", "12345678901234567890,1\r\n1234567890\"1234567890\rok", 8,
+         {{false, {"the record is longer than 8 bytes"}, 1},
+          {false, {"the record is longer than 8 bytes"}, 2},
+          {true, {"ok"}, 3}}},
+        {"a quoted field beyond the limit", "\"123456789012345\nstill\nok\n", 8,
+         {{false, {"the record is longer than 8 bytes"}, 1}, {true, {"still"}, 2}, {true, {"ok"}, 3}}},
+        {"a quoted field whose line ends come within the limit", "\"12\n3456789\",x\nok\n", 8,
+         {{false, {"a quoted field is not closed"}, 1}, {false, {"a quote inside an unquoted field"}, 2},
+          {true, {"ok"}, 3}}},
+    });
+}
+
+TEST(CsvReaderTest, ReadsAcrossChunkBoundaries)
 {
     std::string text;
     for (int i = 0; i < 200000; ++i)
@@ -124,6 +204,89 @@ INSTANTIATE_TEST_SUITE_P(
                       BadQuote{{"A", "1", "1e3", "", ""}, "price"}, BadQuote{{"A", "", "", "1", "2.50"}, "premium"},
                       BadQuote{{"A", std::string_view("99999999999999999999999999999999999999999"), "1", "", ""},
                                "shares"}));
+
+// The boxes' reading step by step, as the window takes a trade: the key
+// filter's set for every character, then Val for a count and ReadSixteenths
+// for a price. ReadQuote reads each field in one pass; it must agree.
+std::optional<QuoteError> ReadAsTheBoxes(const QuoteInput &in, Trade &t)
+{
+    auto all = [](std::string_view text, const KeySet &keys) {
+        for (const char c : text) {
+            if (!keys.ContainsByte(static_cast<unsigned char>(c)))
+                return false;
+        }
+        return true;
+    };
+    if (!all(in.company, CompanyKeys))
+        return QuoteError{"company", "only letters, blanks and \".\" are accepted"};
+    for (const auto &[name, text] : {std::pair{"shares", in.shares}, std::pair{"contracts", in.contracts}}) {
+        if (!all(text, DigitKeys))
+            return QuoteError{name, "only the digits 0-9 are accepted"};
+        if (text.size() > 38 && std::isinf(ToSingle(Val(text))))
+            return QuoteError{name, "number too large"};
+    }
+    PriceReading readings[2];
+    int k = 0;
+    for (const auto &[name, text] : {std::pair{"price", in.price}, std::pair{"premium", in.premium}}) {
+        if (!all(text, PriceKeys))
+            return QuoteError{name, "only digits and \".\" are accepted (dollars.sixteenths)"};
+        readings[k] = ReadSixteenths(text);
+        if (readings[k].refocus)
+            return QuoteError{name, "more than 15 sixteenths after the \".\""};
+        if (std::isinf(readings[k].value))
+            return QuoteError{name, "number too large"};
+        ++k;
+    }
+    t.CompName = std::string(in.company);
+    t.NumShares = ToSingle(Val(in.shares));
+    t.NumOpt = ToSingle(Val(in.contracts));
+    t.StkPriceStr = readings[0].BoxText();
+    t.StkPrice = readings[0].value;
+    t.PremStr = readings[1].BoxText();
+    t.Prem = readings[1].value;
+    return std::nullopt;
+}
+
+TEST(QuoteTradeTest, ReadsEveryFieldAsTheBoxesReadIt)
+{
+    std::mt19937 random(11);
+    auto text = [&](const char *alphabet, size_t longest) {
+        std::string t(std::uniform_int_distribution<size_t>(0, longest)(random), ' ');
+        const size_t n = std::strlen(alphabet);
+        for (char &c : t)
+            c = alphabet[std::uniform_int_distribution<size_t>(0, n - 1)(random)];
+        return t;
+    };
+    // Mostly what the boxes take, now and then what they do not.
+    const char *counts[] = {"0123456789", "0123456789", "0123456789", "0123456789 .-e"};
+    const char *prices[] = {"0123456789.", "0123456789", "0000000000000001.", "0123456789. ,+-e"};
+    const char *companies[] = {"AbcZ .", "Ab c.1,\x80"};
+    for (int i = 0; i < 200000; ++i) {
+        const std::string company = text(companies[i % 2], 12);
+        const size_t longCounts = i % 10 == 0 ? 45 : 8;
+        const std::string shares = text(counts[i % 4], longCounts), contracts = text(counts[(i / 4) % 4], longCounts);
+        const size_t longPrices = i % 10 == 1 ? 45 : 7;
+        const std::string price = text(prices[i % 4], longPrices), premium = text(prices[(i / 4) % 4], longPrices);
+        const QuoteInput in{company, shares, price, contracts, premium};
+        Trade read, expected;
+        const auto error = ReadQuote(in, read);
+        const auto expectedError = ReadAsTheBoxes(in, expected);
+        const std::string what = "[" + company + "|" + shares + "|" + price + "|" + contracts + "|" + premium + "]";
+        ASSERT_EQ(error.has_value(), expectedError.has_value()) << what;
+        if (error) {
+            ASSERT_EQ(error->field, expectedError->field) << what;
+            ASSERT_EQ(error->message, expectedError->message) << what;
+            continue;
+        }
+        ASSERT_EQ(read.CompName, expected.CompName) << what;
+        ASSERT_EQ(read.NumShares, expected.NumShares) << what;
+        ASSERT_EQ(read.NumOpt, expected.NumOpt) << what;
+        ASSERT_EQ(read.StkPriceStr, expected.StkPriceStr) << what;
+        ASSERT_EQ(read.StkPrice, expected.StkPrice) << what;
+        ASSERT_EQ(read.PremStr, expected.PremStr) << what;
+        ASSERT_EQ(read.Prem, expected.Prem) << what;
+    }
+}
 
 TEST(QuoteTradeTest, CalculatesLikeTheMainWindow)
 {

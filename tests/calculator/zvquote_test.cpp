@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 #include <sys/wait.h>
@@ -26,13 +28,14 @@ QuoteRun Quote(const std::string &arguments, const std::string &input = "", cons
         return {};
     const std::string base(dir);
     std::ofstream(base + "/in") << input;
+    std::ofstream(base + "/-in.csv") << input; // a file name that looks like an option
     if (!settings.empty()) {
         std::system(("mkdir -p " + base + "/zvcalc").c_str());
         std::ofstream(base + "/zvcalc/ZV.INI", std::ios::binary) << settings;
     }
     // A private settings directory, so the user's own schedule is never read.
-    const std::string command = "XDG_CONFIG_HOME=" + base + " " ZVQUOTE_PATH " " + arguments + " <" + base + "/in >"
-        + base + "/out 2>" + base + "/err";
+    const std::string command = "cd " + base + " && XDG_CONFIG_HOME=" + base + " " ZVQUOTE_PATH " " + arguments
+        + " <" + base + "/in >" + base + "/out 2>" + base + "/err";
     QuoteRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -79,6 +82,15 @@ TEST(ZvquoteTest, RefusesABadValueNamingTheField)
         {"--company 'AT&T'", "company"},
         {"--shares", "--shares needs a value"},
         {"--frobnicate", "unknown argument"},
+        {"--frobnicate=1", "unknown argument \"--frobnicate=1\""},
+        {"--csv=trades.csv", "--csv takes no value"},
+        {"--shares 5 trades.csv", "unknown argument \"trades.csv\""},
+        {"--csv one.csv two.csv", "unknown argument \"two.csv\""},
+        {"--shares 5 -- --price 25", "unknown argument \"--price\""},
+        {"--csv --jobs 0", "--jobs takes a number of threads from 1 to 1024, not \"0\""},
+        {"--csv --jobs=many", "--jobs takes a number of threads from 1 to 1024, not \"many\""},
+        {"--csv --jobs 1025", "--jobs takes a number of threads from 1 to 1024, not \"1025\""},
+        {"--csv --jobs", "--jobs needs a value"},
     };
     for (const Case &c : cases) {
         const QuoteRun run = Quote(c.arguments);
@@ -100,10 +112,10 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
                                    "Half,1,.2,,\r\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, Header + "Acme,100,25 1/2,10,2 1/2,2550.00,49.00,2599.00,2501.00,2500.00,69.00,2569.00,2431.00\n"
-                                "Zero,0, ,0, ,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
-                                "Low.,5000, 1/2,5,0 ,2500.00,180.00,2680.00,2320.00,0.00,46.00,46.00,-46.00\n"
+                                "Zero,0,,0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
+                                "Low.,5000, 1/2,5,0,2500.00,180.00,2680.00,2320.00,0.00,46.00,46.00,-46.00\n"
                                 // Exact half cents go to the even cent.
-                                "Half,1, 1/8,0, ,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n");
+                                "Half,1, 1/8,0,,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n");
     EXPECT_NE(run.err.find("line 3: company"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 5: price"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 6: expected 5 fields, found 3"), std::string::npos) << run.err;
@@ -130,11 +142,13 @@ TEST(ZvquoteTest, CsvRowsOverManyBlocksKeepTheirOrderAndFigures)
             continue;
         zv::Trade trade;
         ASSERT_FALSE(zv::QuoteTrade({company, shares, price, contracts, premium}, schedule, trade)) << i;
+        // The price columns as the boxes show them, without the blank after whole dollars.
+        auto column = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
         expected += trade.CompName + ",";
         zv::AppendWholeNumber(expected, trade.NumShares);
-        expected += "," + trade.StkPriceStr + ",";
+        expected += "," + column(trade.StkPriceStr) + ",";
         zv::AppendWholeNumber(expected, trade.NumOpt);
-        expected += "," + trade.PremStr;
+        expected += "," + column(trade.PremStr);
         for (const zv::Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
                                        trade.OptCom, trade.OptInv, trade.OptRet}) {
             expected += ",";
@@ -190,9 +204,9 @@ TEST(ZvquoteTest, ReadsTheScheduleFromTheSettingsFileUnlessToldNotTo)
     const std::string trade = "company,shares,price,contracts,premium\nA,10,10,,\n";
     const QuoteRun stored = Quote("--csv", trade, settings);
     EXPECT_EQ(stored.status, 0) << stored.err;
-    EXPECT_NE(stored.out.find("A,10,10 ,0, ,100.00,45.00,145.00,55.00,"), std::string::npos) << stored.out;
+    EXPECT_NE(stored.out.find("A,10,10,0,,100.00,45.00,145.00,55.00,"), std::string::npos) << stored.out;
     const QuoteRun builtIn = Quote("--defaults --csv", trade, settings);
-    EXPECT_NE(builtIn.out.find("A,10,10 ,0, ,100.00,37.50,137.50,62.50,"), std::string::npos) << builtIn.out;
+    EXPECT_NE(builtIn.out.find("A,10,10,0,,100.00,37.50,137.50,62.50,"), std::string::npos) << builtIn.out;
 }
 
 TEST(ZvquoteTest, CsvNeedsItsHeader)
@@ -206,6 +220,133 @@ TEST(ZvquoteTest, CsvNeedsItsHeader)
     const QuoteRun good = Quote("--csv", "company,shares,price,contracts,premium\n");
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_EQ(good.out, Header);
+    // A spreadsheet's UTF-8 byte-order mark before the header is no part of it.
+    const QuoteRun marked = Quote("--defaults --csv", "\xEF\xBB\xBF" "company,shares,price,contracts,premium\r\nA,1,25,,\r\n");
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, Header + "A,1,25,0,,25.00,37.50,62.50,-12.50,0.00,0.00,0.00,0.00\n");
+}
+
+TEST(ZvquoteTest, CsvSaysWhatIsWrongWithTheHeader)
+{
+    const std::string expected = "zvquote: <stdin>: line 1: the first line must be the header "
+                                 "\"company,shares,price,contracts,premium\": ";
+    struct Case {
+        const char *header;
+        const char *problem;
+    } cases[] = {
+        {"Company,Shares,Price,Contracts,Premium", "field 1 is \"Company\", not \"company\" (the names are in lower case)"},
+        {"company, shares,price,contracts,premium", "field 2 is \" shares\", not \"shares\""},
+        {"company,shares,price", "it has 3 fields, not 5 (no \"contracts\")"},
+        {"company,shares,price,contracts,premium,notes", "it has 6 fields, not 5 (\"notes\" after \"premium\")"},
+        {"Acme,100,25.8,10,2.8", "field 1 is \"Acme\", not \"company\""},
+        {"", "the line is empty"},
+        {"company;shares;price;contracts;premium", "its fields are separated by \";\", not by commas"},
+        {"company\tshares\tprice\tcontracts\tpremium", "its fields are separated by tabs, not by commas"},
+        {"\xFF\xFE" "c", "the file is in UTF-16; save it as UTF-8 or plain text"},
+        {"\x01pany,shares,price,contracts,premium", "field 1 is \"\\x01pany\", not \"company\""},
+    };
+    for (const Case &c : cases) {
+        const QuoteRun run = Quote("--csv", std::string(c.header) + "\nA,1,1,1,1\n");
+        EXPECT_EQ(run.status, 2) << c.header;
+        EXPECT_EQ(run.err, expected + c.problem + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(ZvquoteTest, OptionsTakeTheirValueEitherWayAndEndAtTwoDashes)
+{
+    const QuoteRun reference =
+        Quote("--defaults --company 'Acme Corp.' --shares 1000 --price 25.8 --contracts 10 --premium 2.8");
+    ASSERT_EQ(reference.status, 0) << reference.err;
+    for (const char *arguments :
+         {"--defaults --company='Acme Corp.' --shares=1000 --price=25.8 --contracts=10 --premium=2.8",
+          "--company='Acme Corp.' --shares 1000 --price=25.8 --defaults --contracts=10 --premium 2.8 --",
+          "--company=Acme\\ Corp. --shares=1000 --price 25.8 --contracts 10 --premium=2.8 --defaults"}) {
+        const QuoteRun run = Quote(arguments);
+        EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
+        EXPECT_EQ(run.out, reference.out) << arguments;
+    }
+    // An empty value is a value: no company, no shares.
+    const QuoteRun empty = Quote("--defaults --company= --shares= --price=1");
+    EXPECT_EQ(empty.status, 0) << empty.err;
+    EXPECT_NE(empty.out.find("Stock Cost              0.00"), std::string::npos) << empty.out;
+
+    const std::string trades = "company,shares,price,contracts,premium\nA,1,25,,\n";
+    const QuoteRun csv = Quote("--defaults --csv", trades);
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    for (const char *arguments : {"--defaults --csv -- -", "--csv --defaults -- -in.csv", "in --defaults --csv"}) {
+        const QuoteRun run = Quote(arguments, trades);
+        EXPECT_EQ(run.status, 0) << arguments << ": " << run.err;
+        EXPECT_EQ(run.out, csv.out) << arguments;
+    }
+}
+
+TEST(ZvquoteTest, SaysItsVersionAndHowToCallIt)
+{
+    const QuoteRun version = Quote("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "zvquote " ZV_VERSION "\n");
+    const QuoteRun help = Quote("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char *text :
+         {"usage: zvquote", "--csv [FILE]", "--jobs N", "--version", "--shares=100", "-- ends the options"})
+        EXPECT_NE(help.out.find(text), std::string::npos) << text << " in\n" << help.out;
+    // Asked for, help and the version come whatever else is on the line.
+    EXPECT_EQ(Quote("--shares x --help --frobnicate").status, 0);
+}
+
+// The output of a shell command, and its exit status.
+std::pair<std::string, int> Shell(const std::string &command)
+{
+    std::string out;
+    std::FILE *pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {out, -1};
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    const int raw = pclose(pipe);
+    return {out, WIFEXITED(raw) ? WEXITSTATUS(raw) : -1};
+}
+
+std::set<std::string> LongOptions(const std::string &text)
+{
+    std::set<std::string> options;
+    static const std::regex Option("--[a-z]+");
+    for (std::sregex_iterator it(text.begin(), text.end(), Option), end; it != end; ++it)
+        options.insert(it->str());
+    return options;
+}
+
+TEST(ZvquoteTest, HelpManualPageAndCompletionKnowTheSameOptions)
+{
+    const std::string manual = ZV_SOURCE_DIR "/docs/man/zvquote.1";
+    const std::string completion = ZV_SOURCE_DIR "/resources/zvquote.bash-completion";
+    // The manual page is clean man(7): groff has nothing to say about it.
+    const auto [warnings, groff] = Shell("groff -man -ww -z " + manual + " 2>&1");
+    EXPECT_EQ(groff, 0);
+    EXPECT_EQ(warnings, "");
+    std::ifstream page(manual);
+    std::string source(std::istreambuf_iterator<char>(page), {});
+    source = std::regex_replace(source, std::regex(R"(\\-)"), "-");
+
+    // Completes "word ..." typed after zvquote, in a directory holding trades.csv.
+    auto complete = [&](const std::string &words) {
+        return Shell("cd " ZV_SOURCE_DIR "/tests/calculator/completion && bash -c 'source " + completion
+                     + "; COMP_WORDS=(zvquote " + words + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zvquote; "
+                       "echo \"${COMPREPLY[*]}\"'")
+            .first;
+    };
+    const std::set<std::string> help = LongOptions(Quote("--help").out);
+    EXPECT_GE(help.size(), 9u);
+    EXPECT_EQ(LongOptions(source), help);
+    EXPECT_EQ(LongOptions(complete("--")), help);
+    EXPECT_EQ(complete("--c"), "--company --contracts --csv\n");
+    EXPECT_EQ(complete("--csv \"\""), "trades.csv\n");
+    EXPECT_EQ(complete("--defaults -- \"\""), "trades.csv\n");
+    EXPECT_EQ(complete("--shares \"\""), "\n");
+    EXPECT_EQ(complete("--company = \"\""), "\n");
+    EXPECT_EQ(complete("--csv --jobs \"\"").rfind("1 2 4 8", 0), 0u); // and the number of processors
 }
 
 } // namespace

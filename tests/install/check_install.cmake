@@ -100,6 +100,13 @@ else()
   endif()
 endif()
 
+# zvquote's manual page and its bash completion, where man and bash look.
+foreach(file ${PREFIX}/${CMAKE_INSTALL_MANDIR}/man1/zvquote.1 ${share}/bash-completion/completions/zvquote)
+  if(NOT EXISTS ${file})
+    string(APPEND failures "missing ${file}\n")
+  endif()
+endforeach()
+
 # The installed command-line program runs and calculates.
 if(EXISTS ${bin}/zvquote)
   execute_process(COMMAND ${bin}/zvquote --defaults --shares 100 --price 25 RESULT_VARIABLE ran OUTPUT_VARIABLE out)

@@ -1,0 +1,73 @@
+#pragma once
+// Quoting one chunk of CSV records (csv_chunker.h) into the output rows of
+// zvquote --csv: each row checked and read as the main window's boxes read
+// them, the rows calculated a block at a time (several trades side by side),
+// their texts copied straight from the input. One ChunkQuoter a thread; the
+// chunks' results are written in input order by the caller.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "calculator/csv_chunker.h"
+#include "calculator/csv_reader.h"
+#include "calculator/quote.h"
+#include "calculator/trade.h"
+#include "schedule/schedule_values.h"
+
+namespace zv {
+
+// What quoting one chunk of records gives: the output rows, and the bad
+// records with their line counted from the chunk's start (0 for its first).
+struct QuotedChunk {
+    std::vector<char> out;
+    size_t used = 0;
+    std::vector<std::pair<long, std::string>> errors;
+    long lines = 0; // line ends in the chunk
+
+    // Room for need characters at the end; Commit(end) keeps what was written.
+    char *Room(size_t need)
+    {
+        if (out.size() - used < need)
+            out.resize(used + need + out.size() / 2);
+        return out.data() + used;
+    }
+    void Commit(const char *end) { used = static_cast<size_t>(end - out.data()); }
+    void Clear()
+    {
+        used = 0;
+        errors.clear();
+        lines = 0;
+    }
+};
+
+// The fraction text of a price column (none for whole dollars) in a block
+// that is copied whole.
+struct FractionBlock {
+    char text[8];
+    size_t size;
+};
+
+class ChunkQuoter {
+public:
+    explicit ChunkQuoter(const CommissionSchedule &schedule);
+
+    // Quotes the records of chunk from byte `from` on into result.
+    void Quote(const CsvChunk &chunk, size_t from, QuotedChunk &result);
+
+private:
+    void Write(QuotedChunk &result);
+    void WriteRow(QuotedChunk &result, const QuoteRow &row, const Trade &trade) const;
+    char *WritePrice(char *to, std::string_view whole, int sixteenths) const;
+
+    const CommissionSchedule &schedule_;
+    CsvChunkRecords records_;
+    std::vector<std::string_view> fields_;
+    std::vector<Trade> trades_;
+    std::vector<QuoteRow> rows_;
+    const FractionBlock *fractions_;
+    size_t count_ = 0;
+};
+
+} // namespace zv

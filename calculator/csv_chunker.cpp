@@ -1,0 +1,149 @@
+#include "calculator/csv_chunker.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string.h>
+
+namespace zv {
+
+namespace {
+
+constexpr size_t None = static_cast<size_t>(-1);
+
+// The last byte equal to c in data[begin, end), or None.
+size_t LastOf(const char *data, size_t begin, size_t end, char c)
+{
+    if (begin >= end)
+        return None;
+    const void *at = memrchr(data + begin, c, end - begin);
+    return at ? static_cast<size_t>(static_cast<const char *>(at) - data) : None;
+}
+
+} // namespace
+
+CsvChunker::CsvChunker(std::FILE *input, size_t chunkSize, size_t limit)
+    : input_(input)
+    , chunkSize_(std::max<size_t>(chunkSize, 1))
+    , limit_(limit)
+    // A chunk's last record may start chunkSize bytes on and is told with
+    // its whole window (limit + 2 bytes) and one byte after it.
+    , need_(chunkSize_ + limit + 3)
+    , buffer_(need_ + CsvChunkPadding)
+{
+}
+
+void CsvChunker::Read()
+{
+    while (size_ < need_ && !ended_) {
+        const size_t got = std::fread(buffer_.data() + size_, 1, need_ - size_, input_);
+        size_ += got;
+        if (got == 0 || std::feof(input_) || std::ferror(input_)) {
+            ended_ = true;
+            if (std::ferror(input_))
+                readError_ = errno != 0 ? errno : EIO;
+        }
+    }
+}
+
+void CsvChunker::Ensure(size_t need)
+{
+    if (ended_ || size_ - pos_ >= need)
+        return;
+    if (pos_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + pos_, size_ - pos_);
+        size_ -= pos_;
+        pos_ = 0;
+    }
+    Read();
+}
+
+long CsvChunker::SkipFrom(size_t from)
+{
+    for (;;) {
+        const CsvLineSkip skip = SkipCsvLine(buffer_.data(), from, size_, ended_);
+        if (skip.found) {
+            pos_ = skip.resume;
+            return skip.lines;
+        }
+        // Nothing kept but a CR at the very end, whose LF may come next.
+        pos_ = size_ > from && buffer_[size_ - 1] == '\r' ? size_ - 1 : size_;
+        from = 0;
+        Ensure(need_);
+    }
+}
+
+size_t CsvChunker::Boundary(CsvScan &skip)
+{
+    const char *const data = buffer_.data();
+    const size_t target = pos_ + chunkSize_;
+    const size_t window = std::min(size_, target);
+    if (!std::memchr(data + pos_, '"', window - pos_)) {
+        // No quote: every line end ends a record, so the last one does.
+        if (window == size_ && ended_)
+            return size_;
+        const size_t lf = LastOf(data, pos_, window, '\n');
+        const size_t cr = LastOf(data, lf == None ? pos_ : lf + 1, window, '\r');
+        const size_t last = cr != None ? cr : lf;
+        if (last != None)
+            return data[last] == '\r' && data[last + 1] == '\n' ? last + 2 : last + 1;
+        // No line end within a whole chunk: the first record is too long,
+        // which the record by record search below finds.
+    }
+    // Record by record, as reading them would go.
+    size_t at = pos_;
+    while (at < target && !(at == size_ && ended_)) {
+        const CsvScan scan = ScanCsvRecord(data, at, size_, ended_, limit_);
+        size_t next = scan.end;
+        if (scan.kind == CsvScan::Malformed) {
+            const CsvLineSkip line = SkipCsvLine(data, scan.end, size_, ended_);
+            if (!line.found) {
+                // Its line end lies beyond the buffer: the chunk ends before
+                // it, or it is passed over here.
+                if (at == pos_)
+                    skip = scan;
+                return at == pos_ ? None : at;
+            }
+            next = line.resume;
+        }
+        if (next > target && at != pos_)
+            break;
+        at = next;
+    }
+    return at;
+}
+
+bool CsvChunker::Next(CsvChunk &chunk)
+{
+    Ensure(need_);
+    if (!started_) {
+        started_ = true;
+        if (size_ - pos_ >= 3 && std::memcmp(buffer_.data() + pos_, "\xEF\xBB\xBF", 3) == 0)
+            pos_ += 3;
+    }
+    if (pos_ == size_)
+        return false;
+
+    CsvScan skip;
+    const size_t end = Boundary(skip);
+    if (end == None) {
+        chunk.begin = chunk.end = 0;
+        chunk.skipped = skip.problem;
+        chunk.skippedLines = skip.lines + SkipFrom(skip.end);
+        return true;
+    }
+    // Hand the buffer over and keep the rest in the caller's former one.
+    chunk.bytes.swap(buffer_);
+    if (buffer_.size() < need_ + CsvChunkPadding)
+        buffer_.resize(need_ + CsvChunkPadding);
+    std::memcpy(buffer_.data(), chunk.bytes.data() + end, size_ - end);
+    chunk.begin = pos_;
+    chunk.end = end;
+    chunk.skipped = CsvProblem::None;
+    chunk.skippedLines = 0;
+    size_ -= end;
+    pos_ = 0;
+    return true;
+}
+
+} // namespace zv

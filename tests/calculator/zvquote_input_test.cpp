@@ -1,0 +1,149 @@
+// zvquote --csv on hostile and odd input, as a real child process: records
+// far beyond the record limit, a stray quote, old spreadsheet line ends, an
+// output that hits a file-size limit. Every good row is still written, each
+// bad one reported at its line, and the child's peak memory stays flat
+// whatever the length of a line.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "tests/calculator/quote_process.h"
+
+namespace zv {
+namespace {
+
+using test::QuoteProcess;
+using test::RunQuote;
+
+const std::string InputHeader = "company,shares,price,contracts,premium\n";
+
+// Good rows of varied trades, each line ended with `end`.
+std::string Rows(int count, const std::string &end = "\n")
+{
+    std::string rows;
+    for (int i = 0; i < count; ++i) {
+        rows += "Co " + std::string(1, static_cast<char>('a' + i % 26)) + "," + std::to_string((i * 37) % 20000) + ","
+            + std::to_string(1 + i % 300) + "." + std::to_string(i % 16) + "," + std::to_string(i % 61) + ","
+            + std::to_string(i % 25) + "." + std::to_string((i / 3) % 16) + end;
+    }
+    return rows;
+}
+
+// The input given as pieces: a head, then `repeat` copies of `body`, then a tail.
+test::InputPieces Pieces(std::string head, std::string body, size_t repeat, std::string tail)
+{
+    size_t step = 0;
+    return [=](std::string &piece) mutable {
+        if (step == 0)
+            piece = head;
+        else if (step <= repeat)
+            piece = body;
+        else if (step == repeat + 1)
+            piece = tail;
+        else
+            return false;
+        ++step;
+        return true;
+    };
+}
+
+// More than any reading of the input as a whole would take, far less than
+// any reading that keeps a 64 MB line (a few megabytes a thread, on two
+// threads so that the figure holds on any machine).
+constexpr long FlatKb = 64 * 1024;
+const std::vector<std::string> Csv = {"--defaults", "--jobs", "2", "--csv"};
+
+TEST(ZvquoteInputTest, ARecordBeyondTheLimitIsReportedAndPassedOverInFlatMemory)
+{
+    const std::string rows = Rows(2000);
+    const QuoteProcess clean = RunQuote(Csv, InputHeader + rows);
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    const std::string mb(1 << 20, 'x');
+    const std::string commas(1 << 20, ',');
+    const std::string quotes(1 << 20, '"');
+    struct Case {
+        const char *what;
+        std::string head, body, tail;
+        const char *message;
+    } cases[] = {
+        {"a field of 64 MB", "A", mb, ",1,1,1,1\n", "line 2: the record is longer than 65536 bytes"},
+        {"a line of 64 MB of commas", "", commas, "\n", "line 2: the record is longer than 65536 bytes"},
+        {"a quoted field of 64 MB", "\"", mb, "\",1,1,1,1\r\n", "line 2: the record is longer than 65536 bytes"},
+        {"64 MB of doubled quotes", "\"", quotes, "\n", "line 2: the record is longer than 65536 bytes"},
+        {"a quote in a field of 64 MB", "A\"", mb, "\n", "line 2: a quote inside an unquoted field"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QuoteProcess run =
+            RunQuote(Csv, Pieces(InputHeader + c.head, c.body, 64, c.tail + rows));
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err.substr(0, 200), std::string("zvquote: <stdin>: ") + c.message + "\n");
+        EXPECT_TRUE(test::SameOutput(run.out, clean.out));
+        EXPECT_LT(run.peakKb, FlatKb);
+    }
+}
+
+TEST(ZvquoteInputTest, AStrayQuoteCostsOnlyItsOwnLine)
+{
+    const std::string rows = Rows(100000);
+    const QuoteProcess clean = RunQuote(Csv, InputHeader + rows);
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    for (const char *stray : {"\"Stray,1,1,1,1\n", "\"Stray,1,1,1,1\r\n", "Stray\",1,1,1,1\n"}) {
+        SCOPED_TRACE(stray);
+        const QuoteProcess run = RunQuote(Csv, InputHeader + stray + rows);
+        EXPECT_EQ(run.status, 2);
+        const bool opening = stray[0] == '"';
+        EXPECT_EQ(run.err, std::string("zvquote: <stdin>: line 2: ")
+                      + (opening ? "a quoted field is not closed" : "a quote inside an unquoted field") + "\n");
+        EXPECT_TRUE(test::SameOutput(run.out, clean.out));
+    }
+}
+
+TEST(ZvquoteInputTest, ReadsOldSpreadsheetLineEnds)
+{
+    // CR alone (as old spreadsheets end lines), CR LF and LF read alike, and
+    // a bad row is counted on the right line.
+    const QuoteProcess clean = RunQuote(Csv, InputHeader + Rows(300000));
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    for (const char *end : {"\r", "\r\n"}) {
+        SCOPED_TRACE(end[1] ? "CR LF" : "CR");
+        std::string header = InputHeader;
+        header.replace(header.size() - 1, 1, end);
+        const QuoteProcess run = RunQuote(Csv, header + Rows(300000, end));
+        EXPECT_EQ(run.status, 0) << run.err.substr(0, 500);
+        EXPECT_TRUE(test::SameOutput(run.out, clean.out));
+        EXPECT_LT(run.peakKb, FlatKb);
+        const QuoteProcess bad = RunQuote(Csv, header + Rows(5, end) + "Bad7,1,1,1,1" + end);
+        EXPECT_EQ(bad.err, "zvquote: <stdin>: line 7: company: only letters, blanks and \".\" are accepted\n");
+    }
+}
+
+TEST(ZvquoteInputTest, AFileSizeLimitIsAFailureToWriteNotASilentEnd)
+{
+    char dir[] = "/tmp/zvquote-limit-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string input;
+        rlim_t limit;
+    } cases[] = {
+        {Csv, InputHeader + Rows(20000), 65536},
+        {{"--defaults", "--shares", "100", "--price", "25"}, "", 100},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments[1]);
+        test::QuoteProcessOptions options;
+        options.outFile = std::string(dir) + "/out";
+        options.fileSizeLimit = c.limit;
+        const QuoteProcess run = RunQuote(c.arguments, c.input, options);
+        EXPECT_EQ(run.signal, 0) << "ended by signal " << run.signal;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("zvquote: cannot write the output: File too large"), std::string::npos) << run.err;
+    }
+    std::system(("rm -rf " + std::string(dir)).c_str());
+}
+
+} // namespace
+} // namespace zv
