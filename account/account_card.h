@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The account card: the four values the account window keeps in the
 // settings file, how they are read and written there, and the port name's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The dialer's hooks as the account window gives them: its messages in the
 // program's message box, its pause on the window thread with nothing handled.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // DialBroker: places a voice call through a Hayes-command modem. It opens the
 // port, sends the dial command for the account card's phone number, pauses,

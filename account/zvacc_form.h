@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // ZVAcc, the account card window. Load reads CusName, AccNum, ZVPhone and
 // ComPort from the settings file into Card and shows them; a box that loses

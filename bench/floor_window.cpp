@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The toolkit's floor for the start-up benchmark: a bare Qt Widgets window
 // with the same kinds and number of widgets as the main window (the menu bar
 // with its menus and items, three frames, the labels, five line edits, a

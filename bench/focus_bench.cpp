@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Responsiveness through the real widgets, offscreen: the time from the Tab
 // that leaves a numeric box of the main window until all eight result labels
 // hold the new figures, and, separately, until the window has also repainted

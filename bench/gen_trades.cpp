@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Writes a CSV file of N trades for zvquote --csv (the header, then one trade
 // a line), the same file for the same N:   zvgentrades N > trades.csv
 #include <cstdio>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // A lean program that does zvquote --defaults --csv's job on plain input, as
 // the floor for zvquote's speed: the same header, the same checks of every
 // field (the company's letters, blanks and "."; digits in the counts; digits

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Checks Val(NumberText(x)) == x for every finite single-precision x, on all
 // processors. Prints the first failures and exits non-zero if there are any.
 #include <atomic>

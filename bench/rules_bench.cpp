@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The arithmetic alone, without widgets: the two commission rules and a whole
 // trade calculation (counts read from their texts, every result filled in),
 // over a fixed spread of trades and the broker's default schedule.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Loading the schedule from a damaged settings file of 10 MB (one huge line
 // before the section and one inside it) must stay well under a second, and
 // so must saving it there (UPDATE: all 48 keys in one replacement of the

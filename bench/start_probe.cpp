@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // One start-up measurement: starts a program with ZV_REPORT_MAPPED=1, takes
 // the time from just before the process starts to the "mapped <ns>" line the
 // program prints when its first window is exposed, lets it settle, reads its

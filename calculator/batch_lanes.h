@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The arithmetic of CalculateResults for a group of trades side by side, one
 // trade to each lane of a vector of doubles: two lanes in SSE2 registers,

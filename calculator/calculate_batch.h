@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The arithmetic of many trades at once: the same steps as CalculateResults,
 // done for several trades side by side in vector registers. Every trade gets

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The batch arithmetic four trades at a time, for machines with AVX2. This
 // file alone is built for that instruction set; CalculateBatch calls it only
 // after asking the processor.

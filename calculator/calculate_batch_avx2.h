@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The four-at-a-time batch arithmetic, built for AVX2 alone. Only
 // CalculateBatchByFours calls it, after asking the processor.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Quoting one chunk of CSV records (csv_chunker.h) into the output rows of
 // zvquote --csv: each row checked and read as the main window's boxes read

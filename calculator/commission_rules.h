@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The broker's two commission rules. Both read the trade and the schedule and
 // return the commission; neither keeps any state.

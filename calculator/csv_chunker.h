@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Cuts a comma-separated stream into chunks of whole records, reading it a
 // buffer at a time: each chunk can be read on its own (and by another thread)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Reading the records of comma-separated input (see csv_record.h for the
 // format): CsvChunkRecords reads the records of one chunk of whole records

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // One comma-separated record (RFC 4180) found in bytes already read: fields
 // may be quoted, a quote inside quotes is doubled, quoted fields may hold

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // MainForm, the start window. The user types a trade into five boxes; leaving
 // a numeric box reads it into CurrentTrade (prices as dollars.sixteenths) and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Amounts and counts as plain decimals, as zvquote writes them: amounts with
 // exactly two places, no grouping, a leading minus for negatives (the same

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Quoting a trade from text fields, as the main window's boxes would take
 // them: the company letters, blanks and "."; counts digits only; prices and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // zvquote's batch mode: trades read from a CSV stream whose first line is the
 // header "company,shares,price,contracts,premium", each quoted as the main

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // zvquote's command line: one table of its options (name, the value it
 // takes, what it sets), each read as --name VALUE or --name=VALUE; "--" ends

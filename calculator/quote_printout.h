@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // zvquote --printout FILE: the calculation printout of the quoted trade
 // written as a one-page PDF, the page File > Print sends to the printer.

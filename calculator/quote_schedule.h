@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The schedule zvquote calculates with: the built-in defaults, or the one
 // the desktop program keeps in its settings file.

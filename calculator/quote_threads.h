@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Threads that quote chunks of CSV records: the reading thread hands each
 // chunk over in a slot and takes the slots back, quoted, in the order it

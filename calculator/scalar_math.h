@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The numbers of one trade at a time for TradeArithmetic: plain doubles,
 // rounded to single by ToSingle.

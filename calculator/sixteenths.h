@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Prices and premiums are typed as dollars "." sixteenths (12.8 is 12 8/16)
 // and shown as dollars and a reduced fraction (12 1/2).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The arithmetic of a trade, written once for every way it is calculated:
 // one trade at a time in doubles (the window, zvquote's one-trade mode) and

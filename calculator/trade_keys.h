@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The characters the main window's trade boxes accept; zvquote accepts the
 // same in its fields.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // zvquote: quotes trades from the command line or a CSV stream with the same
 // code the main window calculates with.
 //

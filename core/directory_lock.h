@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // DirectoryLock: an advisory lock (flock) on a directory, held while one save
 // reads a file in it, edits it and puts the new file in its place, so that

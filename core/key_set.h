@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // KeySet: the characters a text box accepts, as ranges of character codes.
 // Plain C++, so the command-line front end checks its fields against the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The money of the order form: a quantity text becomes whole dollars at a
 // unit price, kept in 16 bits, and amounts are shown as "$#,##0.00". An

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The text of a profile file after keys of one section are set, exactly as
 // setting them one at a time in their order would leave it: an existing

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The program's own profile-file functions, in place of the old system's
 // GetPrivateProfileString, WritePrivateProfileString and GetWindowsDirectory.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // SectionReader: the keys asked for in one section of a profile file, found
 // in one pass over the file's bytes as they stream past, in memory bounded by

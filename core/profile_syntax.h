@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The small rules of a profile file's text shared by its reader and its
 // editor: what a blank is, trimming, and names compared without regard to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Every stored number of the program is single precision. ToSingle rounds a
 // wider result to float the way an IEEE store does, but without the undefined

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Val: the one routine that turns a text into a number, wherever the program
 // reads one (boxes, the settings file, zvquote).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The serial-port functions in place of the old OpenComm, WriteComm and
 // CloseComm, on the POSIX terminal interface.

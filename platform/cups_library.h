@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The print system's client library, opened the first time the print server
 // is asked something (a print, Printer Setup), instead of being linked to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Reading the system's fonts is the longest single step of start-up, and it
 // needs nothing of the program: FontWarmup does it on a second thread while

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Help > Index (and F1 in any window, whose window is the owner), and
 // closing the help window at shut-down.

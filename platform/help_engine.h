@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The help engine, in place of the old system's WinHelp. The program names
 // its help file without a directory; the engine looks for it in the program's

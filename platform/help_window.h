@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The help engine's window: a non-modal top-level window that shows one topic
 // of a help file at a time, with Contents and Back, or says why the file

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Colours and fonts of the program's windows.
 #include <QColor>

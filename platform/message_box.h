@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Message boxes: a text of lines separated by CR LF, an optional icon, one OK
 // button and a title; without a title the application title is used.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The print server, asked with a time limit. Its client library would wait
 // a minute or more for each answer of a server that has stopped answering,

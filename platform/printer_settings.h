@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The default printer (the print system's default destination) and the page
 // settings chosen for it in Printer Setup, which every later print of the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The system functions of the Printer Setup command. The default-printer
 // entry is built from the print system's default destination; the set-up

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The session's request to end the program (SIGTERM), turned into an event of
 // the user-interface thread. The signal handler only writes one byte into a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Texts cross between the logic (UTF-8 std::string) and the widgets (QString)
 // in one way everywhere.

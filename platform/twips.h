@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The one conversion from the layout unit, the twip (1440 to the inch), to
 // screen pixels at the screen's logical density, and to a device's units.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Window-frame metrics in place of the old window-rectangle function. The
 // program lays its windows out in the sizes of a classic desktop: a thin

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // File > Print and File > Printer Setup.
 #include "printing/print_commands.h"
 

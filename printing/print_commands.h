@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // File > Print: the printout, filled from the trade the main window last
 // calculated, goes to the default printer. File > Printer Setup: the default

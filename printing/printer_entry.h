@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The Printer Setup command without any window: the default-printer entry
 // "device,driver,port" is split into its three parts, and the command's steps

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // PrintOut's thirteen fields, the texts of the calculation printout: loaded
 // from a trade in the printout's order, counts as "###,##0", amounts as

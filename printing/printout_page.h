@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The calculation printout's page, drawn from its own layout rows and the
 // thirteen fields: the trade in a frame at the top, the stock and the option

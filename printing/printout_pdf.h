@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The printout module, zvprintout.so: the calculation printout of a trade
 // written as a one-page PDF file, drawn by the same page function as File >

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Configure, the schedule editor ("Configure Table"). Its load reads the 48
 // values from the settings file into CommissionSchedule and shows them in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The settings file's path as the windows compute it before each use, and
 // the messages that tell the user a save failed or that the file is too

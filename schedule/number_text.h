@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // NumberText: the general number text in which the schedule is saved. A
 // blank (or "-" for a negative value), then the shortest digits that Val

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The schedule declared once: for every value, its key number (Value N in
 // the settings file, Text N in the editor), the field of CommissionSchedule

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // CommissionSchedule: the broker's price list, as the rules read it: stock
 // and option tiers, the rule for stocks under a dollar, and the minimum and

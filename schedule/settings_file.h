@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The settings file "ZV.INI" in the program's directory, one section
 // "Schedule": the 48 schedule values (Value1 .. Value48) and the account

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Builds the benchmarks and prints every figure of the program's speed and
 # footprint:
 #   1. start-up: zvcalc against a bare window of the same widgets (zvfloor),

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Formats every tracked C++ source and header (*.cpp, *.h) with clang-format
 # and the project's .clang-format (written for clang-format 14, Debian 12's):
 #   scripts/format.sh           rewrites the files that differ

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Builds the fuzz targets with clang (libFuzzer, address and undefined-
 # behaviour sanitizers) in build-fuzz and runs each for a bounded time from
 # its committed corpus in tests/fuzz/corpus/<target>. A crash, a sanitizer

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Installs the Debian 12 packages the program needs:
 #   scripts/install-deps.sh          building and running zvcalc and zvquote
 #   scripts/install-deps.sh --test   that, and testing, benchmarking, fuzzing

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Installs what building and running the programs needs (no test tools),
 # builds zvcalc and zvquote alone, and starts the desktop program with the
 # arguments given.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Renders every window of the program to PNG files offscreen, at normal size
 # and at twice the size (a high-density screen, QT_SCALE_FACTOR=2):
 #   scripts/screenshots.sh OUTDIR    (OUTDIR/*.png and OUTDIR/scale-2/*.png)

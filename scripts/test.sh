@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Installs what is needed (scripts/install-deps.sh --test), builds the
 # programs, tests and benchmarks, and runs every test headless: the unit and
 # widget tests (offscreen), the print tests (against a private print server

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // What the windows hand each other for the whole run: the trade the main
 // window last calculated (read by the printout), the schedule (read from the

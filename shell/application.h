@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The application: it owns the state the windows share (AppState) and the
 // two windows that live for the run, the main window and the schedule editor

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Credit, the about box: the program's name, version and maker, shown modally
 // from Help > About. Nothing flows in or out; OK (Enter or space on it)

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A measuring hook for the start-up benchmark: with ZV_REPORT_MAPPED=1 in the
 // environment, the program prints "mapped <ns>" (the monotonic clock, in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // OrderForm, the registration order form. What the user types goes into
 // OrderRecord as each field is left; leaving a quantity field computes its

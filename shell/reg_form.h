@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // RegForm, the printed page of the order form, never shown: PRINT loads it,
 // its Load copies OrderRecord into its borderless fields and its three red

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Labels that show a figure (the results, the clock line, the order form's
 // amounts) as a screen reader sees them: the label is named after what it

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The program's windows as a screen reader sees them: each is a window (a
 // frame on the accessibility bus, named by its caption), not an anonymous

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The application icon: a cartoon figure in a long coat holding papers,
 // between two green banknote flags. One list of filled shapes on the 32 x 32
 // grid is the drawing; it is painted at any size and written as SVG.

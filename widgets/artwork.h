@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The program's pictures, drawn by the program itself: the application icon
 // (32 x 32 pixels, 16 colours), the broker's 308 x 49 banner logo and the

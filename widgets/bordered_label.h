@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A label with a fixed single border. The style draws a plain frame in the
 // label's text colour; this label's border stays in the window-frame colour

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // How a label or a text box looks: its font, colours, alignment and border.
 // The windows build their controls with these, and a page draws them with

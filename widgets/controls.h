@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Builds a window's controls from its layout rows: each control is placed at
 // its designed twips rectangle, which it also keeps (property "zvTwips") so

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Room for a right-aligned label's widest text. The label is widened to the
 // left, its right edge (where its text ends) staying where it was placed,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The lettering of the program's pictures: a small serif alphabet whose
 // letters are outlines kept in this program (lettering.cpp), not glyphs of an

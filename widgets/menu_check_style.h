@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Check marks in a menu as the old desktop drew them: an item that is not
 // checked shows nothing beside its caption, a checked one a plain check

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The keyboard on a window's menu bar as on the classic desktop. F10 gives
 // the bar the keyboard, as Alt pressed and released alone does, and opens its

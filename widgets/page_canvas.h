@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Draws controls on a page: each from its designed twips rectangle, at the
 // resolution of the device painted on, with real text and lossless

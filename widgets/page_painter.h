@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Draws a window's client area as a page: every control from its designed
 // twips rectangle, at the resolution of the device painted on, with the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A printed page as a PDF document: one page, drawn at the printer's
 // resolution with real text. Both ways a page leaves the program go through

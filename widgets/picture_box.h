@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A picture box: a label showing a picture drawn for the device pixel ratio
 // of the screen its window is on, so that the picture is as sharp as the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Printing a page on the default printer: one page at its designed physical
 // size, 1440 twips to the inch, drawn as a PDF document with real text and

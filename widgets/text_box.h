@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // TextBox: the single-line text box of every window. Typed characters reach
 // it only through its key filter: Enter first moves the focus to the box's

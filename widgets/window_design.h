@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A window's designed frame and outer size, and what follows from it: its
 // window flags, the size of its client area and its place in the middle of

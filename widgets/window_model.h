@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The program's windows besides the main window are dialogs: a Form is
 // created invisible and runs its Load handler (Load), is shown modally with

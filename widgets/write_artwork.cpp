@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Draws the pictures the build keeps: the banner logo as a C++ source file
 // holding its PNG picture's bytes, so the program shows it without drawing it
 // at every start, and the application icon for the desktop, in the icon

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The account card's own rules: the port name's fixed width, the port it
 // shows, and the keys it reads and writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The serial-port layer: which names reach which device, and that a port
 // never lets the program hang or write where it should not.
 #include <cstdlib>

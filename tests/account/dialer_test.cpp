@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // DialBroker against a pseudo-terminal playing the modem: the bytes the
 // modem receives, when it receives them (the dial command before the pause,
 // the pause before the prompt, nothing more while the prompt is up), and the

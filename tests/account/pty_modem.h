@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A pseudo-terminal playing the modem: the program opens its device side
 // through a "comN" link in the settings directory, and the test reads what

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The account card window through its real widgets: what it reads from and
 // writes to the settings file, its COM Port menu, its key filters, and DIAL.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // What a keyboard user and a screen reader get inside the process: the menus
 // reachable with F10 and Alt, and every box of every window told apart by
 // its name. What the screen reader reads over the accessibility bus (names,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The batch arithmetic against the one-trade arithmetic: for every trade,
 // every result must have the very bits CalculateResults gives it, whichever
 // lane of a group the trade falls in and however the batch ends, on both the

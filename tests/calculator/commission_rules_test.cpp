@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The two commission rules with the default schedule (one trade at a time
 // and in the lanes of the batch arithmetic), the price reader, and
 // one whole calculation.

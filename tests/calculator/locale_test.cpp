@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Numbers are read and shown with "." as the decimal point and "," between
 // thousands whatever the user's locale; the desktop program runs under the
 // user's locale, so a comma-decimal one must change nothing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The main window's trade entry through real key, mouse and focus events.
 #include <QApplication>
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Val, the display patterns and single-precision stores.
 #include <gtest/gtest.h>
 

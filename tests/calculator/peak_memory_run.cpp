@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Runs a program as its child and writes how it ended and its peak resident
 // memory to a file:   zvpeakmem REPORT PROGRAM [ARGUMENT...]
 // REPORT gets "status N" (or "signal N") and then the peak in kB. A process

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // zvquote run as a real child process, its standard input fed piece by piece
 // from a generator (so inputs of any size need no file), its output and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The CSV reader and the quoting of one trade from text fields.
 #include <gtest/gtest.h>
 

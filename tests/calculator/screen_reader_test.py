@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 """What a screen reader gets from the program over the accessibility bus.
 
 Starts a private X server, a private session bus and the accessibility bus

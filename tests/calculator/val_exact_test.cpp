@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Val reads plain decimals without strtod; whichever way a text is read, the
 // number is the correctly rounded one, to the last bit, and ToSingle stores
 // in-range, boundary and overflowing values alike.

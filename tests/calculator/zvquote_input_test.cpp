@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // zvquote --csv on hostile and odd input, as a real child process: records
 // far beyond the record limit, a stray quote, old spreadsheet line ends, an
 // output that hits a file-size limit. Every good row is still written, each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // zvquote --csv on several threads, as a real child process: the input is
 // cut into chunks at record boundaries and the chunks quoted side by side,
 // so the output and the messages must be byte for byte those of one thread

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // zvquote as a script sees it: arguments, standard input and output, exit status.
 #include <gtest/gtest.h>
 

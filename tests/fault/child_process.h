@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A real child process for the fault tests: forked from the test, running
 // the program's own functions, killed or waited for like any other process.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The modem going away or stalling while DialBroker runs: its side of the
 // line closed before the port is opened, closed between the dial command and
 // the prompt, or a line that stops taking bytes for good or for a moment.

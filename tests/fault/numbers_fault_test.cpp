@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Numbers beyond single precision: forty digits typed into a box of the main
 // window, or schedule values of 1e39 in the settings file. Nothing crashes
 // and every result label shows a defined text: an amount in "###,##0.00", or

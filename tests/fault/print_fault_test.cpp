@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The print server failing File > Print: stopped before it, refusing the
 // job, or hanging and then dying while the print runs. The user is told that nothing was printed, the
 // program does not hang, and it goes on taking trades. A server that stops

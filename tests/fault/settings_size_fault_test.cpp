@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Settings files of sizes no settings file has. A sparse file of 64 GiB and
 // one of 16 MiB and a byte that begins like a real one: loading the schedule
 // or the card reads them as absent and says so, every save into them fails

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The settings file out of reach while the program runs: the file or its
 // directory read-only, the file's name taken by a directory, the directory's
 // name taken by a file or by a link that leads nowhere, the file a link to a

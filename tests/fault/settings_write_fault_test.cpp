@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Saves that go wrong in a real child process. A save cut short by a
 // file-size limit (SIGXFSZ ignored, so the write fails with EFBIG instead of
 // killing the process): the child keeps running, the failure comes back with

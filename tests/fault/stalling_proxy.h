@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A go-between for the private print server's socket that passes the first
 // requests on and then stops passing anything: to its clients, a server

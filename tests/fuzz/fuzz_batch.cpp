@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The batch arithmetic on any schedule and any trades, down to the bits of
 // the singles (every NaN, infinity and subnormal included): each way of
 // calculating a batch gives every trade exactly what CalculateResults gives.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A broken property in a fuzz target: print what was wrong and abort, which
 // libFuzzer reports as a crash (keeping the input) and which fails a replay.

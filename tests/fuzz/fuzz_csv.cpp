@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The CSV reader of zvquote on any byte stream: it never crashes, never
 // stops making progress, reads the same records whatever the size of the
 // chunks it reads at a time, and every record it reads, written back with

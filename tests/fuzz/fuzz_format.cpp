@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The display patterns on any value and any pattern text: Format never
 // crashes, shows "Overflow" exactly for a non-finite value, and otherwise
 // gives a well-formed number text: an optional "-", the pattern's prefix, the

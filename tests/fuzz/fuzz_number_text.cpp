@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // NumberText on any single-precision value: the text begins with a blank or
 // "-", has no trailing zeros after a point, no point ending it and no zero
 // before the point, and Val reads it back to the same value. A value that

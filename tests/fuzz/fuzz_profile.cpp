@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The profile-file functions on any file and any section, key and value: a
 // write that succeeds reads back as what was written (blanks around it and
 // one pair of quotes dropped, as every read does), every other key reads as

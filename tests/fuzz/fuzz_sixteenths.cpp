@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The dollars.sixteenths reader on any box text: it never crashes; the box
 // text becomes the whole-dollar text followed by one of the sixteen fraction
 // texts (a blank unless 1 to 15 sixteenths were read); the focus goes back to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Val on any text: it never crashes, blanks anywhere do not change what it
 // reads, and it reads what strtod reads from the number at the start of the
 // text once the blanks are gone (D as exponent letter, nothing after it).

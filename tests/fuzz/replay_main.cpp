@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Runs a fuzz target once on every file named on the command line (or found
 // in a directory named there), so the seed corpora and the inputs of past
 // findings replay as ordinary tests in every build, sanitized or not.

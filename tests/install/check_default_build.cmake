@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # cmake -DSOURCE_DIR=... -DWORK=... -DGENERATOR=... -DCXX=... -P check_default_build.cmake
 # Configures SOURCE_DIR in an emptied WORK directory as a user who only
 # builds and installs would, with no options, while GoogleTest, Google

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # cmake -DBUILD_DIR=... -DPREFIX=... -DLIBDIR=lib -DAPP_ID=... -DICON_SIZES=16;22;... -DRSVG=rsvg-convert
 #       [-DVALIDATE=desktop-file-validate] -P check_install.cmake
 # Installs BUILD_DIR into an emptied PREFIX, then checks the installed files:

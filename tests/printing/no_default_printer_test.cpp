@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // A print server with a queue but no default destination: printing tells the
 // user and the program goes on; Printer Setup says "No default printer
 // selected." and never asks for a set-up dialog.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The order form's money: quantity texts to 16-bit whole dollars, the total,
 // and how amounts are shown, including those that do not fit in 16 bits.
 #include <gtest/gtest.h>

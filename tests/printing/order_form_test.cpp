@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The order form through its real widgets: the Enter cycle, each field's key
 // filter, the amounts computed as quantity fields are left, and CANCEL.
 #include <QApplication>

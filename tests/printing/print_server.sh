@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Starts or stops a private CUPS scheduler for the print tests: its own
 # configuration, spool and socket under DIR, one raw queue "ZVTest" whose
 # jobs go nowhere but whose documents stay in the spool (d<job>-001).

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Points the print system's client library at the private server named by
 // ZV_PRINT_DIR before anything in the test program asks it for a printer,
 // and drops the environment's own choice of a default destination.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The private print server's side of a print test: the documents its raw
 // queue kept in the spool (d<job>-001, the PDF exactly as the program sent

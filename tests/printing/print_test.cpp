@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // End to end against the private print server: File > Print and the order
 // form's PRINT produce one PDF page each whose text is real text and whose
 // pictures are lossless; File > Printer Setup asks for the default

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The default-printer entry's splitting and the Printer Setup command's
 // steps, against a recording stand-in for the system functions.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // zvquote --printout as a user without a printer runs it: the real program
 // writes the calculation printout of one trade as a PDF file, which poppler's
 // tools read back. No print server is reachable while it runs.

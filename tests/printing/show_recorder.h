@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Records every window that is shown while it exists (by object name), so a
 // test can tell that printing showed nothing on the screen.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "schedule/configure_form.h"
 
 #include "calculator/main_form.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A private temporary directory for one test, removed with everything in it
 // (permissions restored first), and small file helpers.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Renders the program's windows to PNG files offscreen, for the README and
 // for checking each window against its layout:
 //   zvscreenshots OUTPUT_DIR

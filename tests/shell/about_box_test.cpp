@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The about box through Help > About: its layout, its focus and keys, and a
 // fresh window at every opening.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The pictures do not depend on the fonts of the machine: drawn in another
 // process under a font configuration with no fonts at all, or with other
 // fonts only, every picture is the one drawn here, pixel for pixel.

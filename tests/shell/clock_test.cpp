@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The clock line of the main window, in the system locale (English here).
 #include <QDateTime>
 #include <QLabel>

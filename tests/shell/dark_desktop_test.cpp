@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // A desktop with a dark colour scheme (a dark palette given to the whole
 // application, before the windows open or while they are open): every window
 // drawn in the program's fixed light colours keeps them for all of its

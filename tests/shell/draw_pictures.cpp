@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Draws every picture of the program into a directory, one PNG file each,
 // for a test that compares them with drawings made under another font set-up:
 //   zvdrawpictures OUTDIR

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The start-up font warm-up ends whether or not the application object came
 // up, and however often it is told to finish.
 #include <gtest/gtest.h>

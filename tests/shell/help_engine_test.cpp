@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The help engine through Help > Index: where the file is looked for, the
 // help window with the index and its links, and a missing file reported in
 // the window itself.

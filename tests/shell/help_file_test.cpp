@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The help file format: reading topics and turning them into HTML, and the
 // program's own help file.
 #include <gmock/gmock.h>

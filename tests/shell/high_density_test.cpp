@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The pictures on a screen of more than one device pixel to a pixel (ctest
 // runs this program with QT_SCALE_FACTOR=2 and again with 1.5): the banner
 // logo, the about box's icon and maker's logo and the window icon are each

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The keyboard outside the text boxes, through the windows' own key events:
 // Enter on a focused command button presses it, F10 and the arrows walk the
 // whole menu bar (the menu-less Account item included), F1 shows the help

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Helpers of the shell's widget tests: running the program's event loop the
 // way main() does, looking at what windows are left, and acting inside a

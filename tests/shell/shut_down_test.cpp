@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Start-up and shut-down through the real window model: every way of ending
 // the program runs the same sequence, leaves no window and ends the loop.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The window model: Load, Show modal, Hide and Unload, and a modal window
 // keeping input from the main window.
 #include <QAction>

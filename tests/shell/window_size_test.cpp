@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Every window's size as laid out against its design, and the reason for
 // any growth: the client area holds the lowest and the rightmost control
 // with 120 twips to spare. The README's table of window sizes is read and

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Looks at the program's main window on a real X server and closes it the
 // way a window manager does. Waits for a mapped top-level window with the
 // given title, checks that it is centred on the screen and carries a 32 x 32

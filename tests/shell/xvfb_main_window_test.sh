@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Runs the program under a private X server of its own, checks its main
 # window (mapped, centred, titled "Commission Calculator"), closes it as a
 # window manager does and expects the program to exit with status 0; then

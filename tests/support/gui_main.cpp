@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // main() of the widget tests: the offscreen platform unless the caller chose
 // another, and the application set up as the program sets itself up.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The fixture of every widget test: a private settings directory
 // (XDG_CONFIG_HOME in a fresh temporary directory), an application of its own

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The fixture of tests that drive the main window: a loaded, shown and
 // active MainForm, and trade entry as a user does it (a click into a box,

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Watches for modal message boxes while a test runs: each one is recorded
 // (title, text, icon) and closed with its OK button, so a test never hangs on
