@@ -10,12 +10,12 @@
 
 #include "account/account_settings.h"
 #include "account/dial_hooks.h"
+#include "platform/look.h"
+#include "platform/text_conversion.h"
 #include "schedule/ini_path.h"
 #include "widgets/controls.h"
-#include "platform/look.h"
 #include "widgets/menu_check_style.h"
 #include "widgets/text_box.h"
-#include "platform/text_conversion.h"
 
 namespace zv {
 
@@ -50,7 +50,6 @@ const char *const PortCaptions[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
 const KeySet NameKeys{{32, 90}, {97, 122}};
 const KeySet AccountKeys{{45, 57}};
 const KeySet PhoneKeys{{40, 41}, {45, 45}, {48, 57}};
-
 
 } // namespace
 
@@ -94,8 +93,8 @@ void ZVAcc::BuildControls()
             break;
         }
         case Kind::Button:
-            control = MakeButton(client, row.name, QString::fromLatin1(row.caption), row.rect,
-                                 SerifFont(row.points, true));
+            control =
+                MakeButton(client, row.name, QString::fromLatin1(row.caption), row.rect, SerifFont(row.points, true));
             break;
         }
         if (previous)

@@ -73,7 +73,8 @@ int main(int argc, char **argv)
     Label(entry, "Price", 144, 40, 49, 17);
     Label(entry, "Contracts", 16, 64, 57, 25);
     Label(entry, "Premium", 144, 64, 49, 17);
-    const int boxes[5][4] = {{80, 16, 209, 19}, {80, 40, 57, 19}, {200, 40, 89, 19}, {80, 64, 57, 19}, {200, 64, 89, 19}};
+    const int boxes[5][4] = {
+        {80, 16, 209, 19}, {80, 40, 57, 19}, {200, 40, 89, 19}, {80, 64, 57, 19}, {200, 64, 89, 19}};
     for (const auto &b : boxes)
         (new QLineEdit(entry))->setGeometry(b[0], b[1], b[2], b[3]);
 

@@ -33,8 +33,10 @@ zv::MainForm *Form()
         if (!QTest::qWaitForWindowExposed(f) || !QTest::qWaitForWindowActive(f))
             qFatal("the main window did not become active");
         // A whole trade first, so that every result has a figure to change.
-        for (auto [box, text] : {std::pair{f->NumShareText, "400"}, {f->StkPriceText, "25.8"},
-                                 {f->NumOptText, "10"}, {f->PremText, "2.8"}}) {
+        for (auto [box, text] : {std::pair{f->NumShareText, "400"},
+                                 {f->StkPriceText, "25.8"},
+                                 {f->NumOptText, "10"},
+                                 {f->PremText, "2.8"}}) {
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
             QTest::keyClicks(box, QString::fromLatin1(text));
             QTest::keyClick(box, Qt::Key_Tab);

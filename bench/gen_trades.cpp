@@ -9,8 +9,9 @@
 int main(int argc, char **argv)
 {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000000;
-    const char *companies[] = {"Acme Widgets", "General Dynamo Corp.", "Z", "Northwind", "Blue Sky Mining",
-                               "Old Mill Bakery Inc.", "Tri State Gas", "Harbor Freight"};
+    const char *companies[] = {"Acme Widgets",  "General Dynamo Corp.", "Z",
+                               "Northwind",     "Blue Sky Mining",      "Old Mill Bakery Inc.",
+                               "Tri State Gas", "Harbor Freight"};
     unsigned long long state = 20250103;
     auto next = [&state](unsigned limit) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;

@@ -165,7 +165,8 @@ int main(int argc, char **argv)
             to = Count(to, r.contracts, t.NumOpt);
             *to++ = ',';
             to = Price(to, r.premiumWhole, r.premiumSixteenths);
-            for (const zv::Single v : {t.StkCost, t.StkCom, t.StkInv, t.StkRet, t.OptPrem, t.OptCom, t.OptInv, t.OptRet}) {
+            for (const zv::Single v :
+                 {t.StkCost, t.StkCom, t.StkInv, t.StkRet, t.OptPrem, t.OptCom, t.OptInv, t.OptRet}) {
                 *to++ = ',';
                 to = zv::WritePlainMoney(to, v);
             }
@@ -204,7 +205,8 @@ int main(int argc, char **argv)
             std::string_view fields[5];
             size_t n = 0;
             for (const char *field = text.data(), *last = text.data() + text.size();; ++n) {
-                const char *comma = static_cast<const char *>(std::memchr(field, ',', static_cast<size_t>(last - field)));
+                const char *comma =
+                    static_cast<const char *>(std::memchr(field, ',', static_cast<size_t>(last - field)));
                 if (n < 5)
                     fields[n] = std::string_view(field, static_cast<size_t>((comma ? comma : last) - field));
                 if (!comma)

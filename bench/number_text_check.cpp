@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "schedule/number_text.h"
 #include "core/val.h"
+#include "schedule/number_text.h"
 
 int main()
 {

@@ -15,8 +15,7 @@ void CalculateResults(Trade &trade, const CommissionSchedule &schedule);
 
 // Takes the company and the two count texts as the boxes hold them into the
 // trade: the company as it stands, the counts read as numbers.
-void ReadFigures(Trade &trade, std::string_view compName, std::string_view numSharesText,
-                 std::string_view numOptText);
+void ReadFigures(Trade &trade, std::string_view compName, std::string_view numSharesText, std::string_view numOptText);
 
 // ReadFigures, then CalculateResults with the price and premium last read
 // into the trade: every result filled in.

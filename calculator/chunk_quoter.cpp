@@ -121,8 +121,8 @@ char *ChunkQuoter::WritePrice(char *to, std::string_view whole, int sixteenths) 
 // CSV would quote, so they are written as they are.
 void ChunkQuoter::WriteRow(QuotedChunk &result, const QuoteRow &row, const Trade &trade) const
 {
-    const size_t texts = row.company.size() + row.shares.size() + row.contracts.size() + row.priceWhole.size()
-        + row.premiumWhole.size();
+    const size_t texts =
+        row.company.size() + row.shares.size() + row.contracts.size() + row.priceWhole.size() + row.premiumWhole.size();
     char *to = result.Room(texts + 5 * 16 + 10 * NumberRoom);
     to = CopyText(to, row.company);
     *to++ = ',';

@@ -63,9 +63,7 @@ CsvScan Scan(const char *data, size_t start, size_t size, bool ended, size_t lim
             ++count;
         }
     };
-    auto malformed = [&](CsvProblem problem, size_t from) {
-        return CsvScan{CsvScan::Malformed, problem, from, lines};
-    };
+    auto malformed = [&](CsvProblem problem, size_t from) { return CsvScan{CsvScan::Malformed, problem, from, lines}; };
     // The record's text ends at contentEnd, the next record begins at next.
     auto record = [&](size_t contentEnd, size_t next) {
         if (contentEnd - start > limit)
@@ -175,16 +173,11 @@ CsvScan Scan(const char *data, size_t start, size_t size, bool ended, size_t lim
 std::string CsvProblemText(CsvProblem problem, size_t limit)
 {
     switch (problem) {
-    case CsvProblem::None:
-        break;
-    case CsvProblem::QuoteInUnquotedField:
-        return "a quote inside an unquoted field";
-    case CsvProblem::TextAfterClosingQuote:
-        return "text after the closing quote of a field";
-    case CsvProblem::QuoteNotClosed:
-        return "a quoted field is not closed";
-    case CsvProblem::RecordTooLong:
-        return "the record is longer than " + std::to_string(limit) + " bytes";
+    case CsvProblem::None: break;
+    case CsvProblem::QuoteInUnquotedField: return "a quote inside an unquoted field";
+    case CsvProblem::TextAfterClosingQuote: return "text after the closing quote of a field";
+    case CsvProblem::QuoteNotClosed: return "a quoted field is not closed";
+    case CsvProblem::RecordTooLong: return "the record is longer than " + std::to_string(limit) + " bytes";
     }
     return {};
 }

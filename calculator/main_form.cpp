@@ -15,22 +15,21 @@
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
 #include "calculator/trade_keys.h"
+#include "core/display_format.h"
+#include "platform/help_commands.h"
+#include "platform/look.h"
+#include "platform/text_conversion.h"
 #include "widgets/accessible_label.h"
 #include "widgets/artwork.h"
 #include "widgets/controls.h"
-#include "core/display_format.h"
 #include "widgets/menu_keys.h"
-#include "platform/help_commands.h"
-#include "platform/look.h"
 #include "widgets/text_box.h"
-#include "platform/text_conversion.h"
 
 namespace zv {
 
 namespace {
 
 constexpr int ClockIntervalMs = 500;
-
 
 struct CaptionRow {
     const char *label;
@@ -62,8 +61,6 @@ constexpr ResultRow OptionRows[] = {
     {"Label12", "Investment", "OptInvCap", 975, 1080, "Option Investment"},
     {"Label13", "Return", "OptRetCap", 975, 1440, "Option Return"},
 };
-
-
 
 void ShowValue(QLabel *label, Single value)
 {
@@ -152,15 +149,16 @@ void MainForm::BuildControls()
     LabelStyle result;
     result.border = true;
     result.align = Qt::AlignRight | Qt::AlignVCenter;
-    auto buildPosition = [&](const char *name, const char *title, int left, const ResultRow (&rows)[4],
+    auto buildPosition = [&](const char *name, const char *title, int left, const ResultRow(&rows)[4],
                              std::array<QLabel **, 4> results) {
-        QGroupBox *frame = MakeFrame(client, name, QString::fromLatin1(title), {left, 3000, 2655, 1815},
-                                     Colour::DarkBlue);
+        QGroupBox *frame =
+            MakeFrame(client, name, QString::fromLatin1(title), {left, 3000, 2655, 1815}, Colour::DarkBlue);
         for (size_t i = 0; i < 4; ++i) {
             const ResultRow &row = rows[i];
             QLabel *captionLabel = MakeLabel(frame, row.label, QString::fromLatin1(row.caption),
                                              {CaptionLeft, row.top, row.captionWidth, RowHeight}, caption);
-            *results[i] = MakeLabel(frame, row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, result);
+            *results[i] =
+                MakeLabel(frame, row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, result);
             SetAccessibleCaption(*results[i], QString::fromLatin1(row.spokenName), captionLabel);
         }
     };

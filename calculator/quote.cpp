@@ -101,8 +101,7 @@ const char *ReadCount(std::string_view text, const Keys &keys, Single &value)
 // digits of dollars, then perhaps a "." and up to two digits of sixteenths)
 // is read here as it is checked; any other is checked byte by byte and read
 // by ReadSixteenths.
-const char *ReadPrice(std::string_view text, const Keys &keys, std::string_view &whole, int &sixteenths,
-                      Single &value)
+const char *ReadPrice(std::string_view text, const Keys &keys, std::string_view &whole, int &sixteenths, Single &value)
 {
     const char *const begin = text.data();
     const char *const end = begin + text.size();

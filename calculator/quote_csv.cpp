@@ -61,8 +61,8 @@ std::string HeaderProblem(const std::vector<std::string_view> &fields)
     if (fields.size() == 1 && first.empty())
         return "the line is empty";
     if (fields.size() == 1 && first.find_first_of(";\t") != std::string_view::npos)
-        return std::string("its fields are separated by ") + (first.find(';') != std::string_view::npos ? "\";\"" : "tabs")
-            + ", not by commas";
+        return std::string("its fields are separated by ")
+            + (first.find(';') != std::string_view::npos ? "\";\"" : "tabs") + ", not by commas";
     for (size_t i = 0; i < fields.size() && i < Count; ++i) {
         if (fields[i] == Names[i])
             continue;
@@ -80,8 +80,8 @@ std::string HeaderProblem(const std::vector<std::string_view> &fields)
     if (fields.size() < Count)
         return "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(Count) + " (no \""
             + std::string(Names[fields.size()]) + "\")";
-    return "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(Count) + " (" + Shown(fields[Count])
-        + " after \"premium\")";
+    return "it has " + std::to_string(fields.size()) + " fields, not " + std::to_string(Count) + " ("
+        + Shown(fields[Count]) + " after \"premium\")";
 }
 
 // Writes quoted chunks in their order: their messages with the lines counted
@@ -219,8 +219,8 @@ void QuoteOnThreads(CsvChunker &chunker, CsvChunk &first, size_t from, const Com
 
 } // namespace
 
-int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out,
-             std::FILE *err, unsigned jobs)
+int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out, std::FILE *err,
+             unsigned jobs)
 {
     CsvChunker chunker(input, ChunkSize);
     CsvChunk chunk;

@@ -21,7 +21,7 @@ constexpr int QuoteIoError = 1;
 // the messages are the same whatever the number. Returns 0; QuoteBadInput
 // when any row was bad or the header is missing (every good row is written
 // all the same); QuoteIoError when reading or writing failed.
-int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out,
-             std::FILE *err, unsigned jobs = 1);
+int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out, std::FILE *err,
+             unsigned jobs = 1);
 
 } // namespace zv

@@ -17,10 +17,10 @@ struct QuoteOptions {
     bool defaults = false;
     bool help = false;
     bool version = false;
-    const char *file = nullptr; // the CSV input; none or "-" is standard input
+    const char *file = nullptr;     // the CSV input; none or "-" is standard input
     const char *printout = nullptr; // the PDF file the one trade's printout is written to
-    unsigned jobs = 0;          // threads quoting the CSV input; 0: one a processor
-    const char *badJobs = nullptr; // a --jobs value that is not a number of threads
+    unsigned jobs = 0;              // threads quoting the CSV input; 0: one a processor
+    const char *badJobs = nullptr;  // a --jobs value that is not a number of threads
 };
 
 // Reads the arguments into options. On a mistake, says what is wrong on err

@@ -34,8 +34,8 @@ std::string ProgramDirectory()
 void *OpenModule(std::string &error)
 {
     const std::string directory = ProgramDirectory();
-    for (const std::string &candidate : {directory + "/" + PrintOutModuleName,
-                                         directory + "/" ZV_PRINTOUT_MODULE_DIR "/" + PrintOutModuleName}) {
+    for (const std::string &candidate :
+         {directory + "/" + PrintOutModuleName, directory + "/" ZV_PRINTOUT_MODULE_DIR "/" + PrintOutModuleName}) {
         if (void *module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL))
             return module;
         const char *why = ::dlerror();

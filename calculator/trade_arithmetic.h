@@ -47,8 +47,8 @@ struct TradeArithmetic {
                          std::index_sequence<I...>)
     {
         ((com = M::Both(principal > M::Widen(tiers[I].to), principal < M::Widen(Below(tiers, top, I + 1)))
-                    ? Charge(principal, tiers[I + 1])
-                    : com),
+              ? Charge(principal, tiers[I + 1])
+              : com),
          ...);
         return com;
     }
@@ -77,22 +77,24 @@ struct TradeArithmetic {
         // formula, no price at all no charge. (Written as one selection, so
         // that one trade at a time works out only the branch it takes.)
         N com = M::Round(price >= one ? TierCharge(cost, s.stockTiers, s.stockTop)
-                         : M::Both(price > zero, price < one)
+                             : M::Both(price > zero, price < one)
                              ? M::Widen(s.lowPrice.rate) * cost + M::Widen(s.lowPrice.fixed)
                              : zero);
 
         const auto &minimum = s.stockMinimum;
         const N firstShares = M::Widen(minimum.firstShares);
         const N perShare = M::Widen(minimum.perShare);
-        N minCom = shares <= firstShares ? shares * perShare
-                                         : (shares - firstShares) * M::Widen(minimum.perShareAfter) + firstShares * perShare;
+        N minCom = shares <= firstShares
+            ? shares * perShare
+            : (shares - firstShares) * M::Widen(minimum.perShareAfter) + firstShares * perShare;
         minCom = minCom < M::Widen(minimum.perTransaction) ? M::Widen(minimum.perTransaction) : minCom;
         com = M::RoundedChoice(M::Both(com > zero, com < minCom), minCom, com);
 
         const auto &maximum = s.stockMaximum;
         const N maxShares = M::Widen(maximum.firstShares);
-        const N maxCom = shares < maxShares ? M::Widen(maximum.firstBand)
-                                            : (shares - maxShares) * M::Widen(maximum.perShareAfter) + M::Widen(maximum.firstBand);
+        const N maxCom = shares < maxShares
+            ? M::Widen(maximum.firstBand)
+            : (shares - maxShares) * M::Widen(maximum.perShareAfter) + M::Widen(maximum.firstBand);
         com = M::RoundedChoice(com > maxCom, maxCom, com);
 
         return shares == zero ? zero : com;

@@ -11,9 +11,9 @@ namespace zv {
 namespace {
 
 struct Pattern {
-    std::string prefix;   // literal text before the first digit place ("$")
-    int wholeZeros = 0;   // "0" places before the point
-    int decimals = 0;     // digit places after the point
+    std::string prefix; // literal text before the first digit place ("$")
+    int wholeZeros = 0; // "0" places before the point
+    int decimals = 0;   // digit places after the point
     bool point = false;
     bool grouping = false;
 };
@@ -54,8 +54,8 @@ std::string Format(double value, std::string_view patternText)
     // to_chars rounds the exact binary value to the wanted decimals, with "."
     // as the point whatever the user's locale.
     std::vector<char> buffer(static_cast<size_t>(p.decimals) + 330);
-    const auto written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), std::chars_format::fixed, p.decimals);
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                       std::chars_format::fixed, p.decimals);
     std::string digits(buffer.data(), written.ptr);
 
     std::string whole = digits;

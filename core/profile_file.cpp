@@ -50,8 +50,8 @@ std::string LimitText()
 
 std::string TooLargeText(std::uint64_t size)
 {
-    return "The file is " + std::to_string(size) + " bytes long, too large for a settings file (at most "
-        + LimitText() + "); it is left as it is.";
+    return "The file is " + std::to_string(size) + " bytes long, too large for a settings file (at most " + LimitText()
+        + "); it is left as it is.";
 }
 
 // Reads as much as the buffer holds, or to the end of the file; -1 on error.
@@ -91,8 +91,8 @@ int OpenRegular(const std::string &path, struct stat &st, int *error, int flags 
 }
 
 // Reads the wanted keys of a section, in chunks of fixed size.
-ProfileFileInfo ReadSection(std::string_view section, std::vector<SectionReader::Wanted> &wanted,
-                            size_t longestValue, const std::string &path)
+ProfileFileInfo ReadSection(std::string_view section, std::vector<SectionReader::Wanted> &wanted, size_t longestValue,
+                            const std::string &path)
 {
     ProfileFileInfo info;
     struct stat st {};
@@ -376,8 +376,7 @@ std::string EnvironmentPath(const char *name)
 bool IsPrivateDirectory(const std::string &dir)
 {
     struct stat st {};
-    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
-        && (st.st_mode & 077) == 0;
+    return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
 // The file a save edits: the settings file itself, or the file a link leads
@@ -397,8 +396,9 @@ bool SaveTarget(const std::string &fileName, std::string &path, bool &viaLink, s
         std::string target(4096, '\0');
         const ssize_t n = ::readlink(fileName.c_str(), target.data(), target.size());
         target.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        return Fail(reason, "It is a link to " + target + ", which leads nowhere (" + ErrorText(error)
-                                + "); nothing was written.");
+        return Fail(reason,
+                    "It is a link to " + target + ", which leads nowhere (" + ErrorText(error)
+                        + "); nothing was written.");
     }
     path = real;
     std::free(real);
@@ -408,8 +408,8 @@ bool SaveTarget(const std::string &fileName, std::string &path, bool &viaLink, s
     if (!S_ISREG(st.st_mode))
         return Fail(reason, "It is a link to " + path + ", which is not a regular file; nothing was written to it.");
     if (st.st_uid != ::geteuid())
-        return Fail(reason, "It is a link to " + path
-                                + ", a file that belongs to another user; nothing was written to it.");
+        return Fail(reason,
+                    "It is a link to " + path + ", a file that belongs to another user; nothing was written to it.");
     return true;
 }
 
@@ -451,19 +451,17 @@ bool Save(std::string_view section, const std::vector<ProfileEdit> &edits, const
         if (!S_ISREG(st.st_mode))
             return Fail(reason, "It is not a regular file.");
         if (viaLink && st.st_uid != ::geteuid())
-            return Fail(reason, "It is a link to " + path
-                                    + ", a file that belongs to another user; nothing was written to it.");
+            return Fail(reason,
+                        "It is a link to " + path
+                            + ", a file that belongs to another user; nothing was written to it.");
         if (!IsWritable(path, st, W_OK))
             return Fail(reason, "The file is read-only.");
         std::uint64_t size = 0;
         int error = 0;
         switch (ReadWholeFile(path, text, &size, &error)) {
-        case ReadResult::Ok:
-            break;
-        case ReadResult::TooLarge:
-            return Fail(reason, TooLargeText(size));
-        case ReadResult::Failed:
-            return Fail(reason, "It could not be read: " + ErrorText(error) + ".");
+        case ReadResult::Ok: break;
+        case ReadResult::TooLarge: return Fail(reason, TooLargeText(size));
+        case ReadResult::Failed: return Fail(reason, "It could not be read: " + ErrorText(error) + ".");
         }
     }
     if (!IsWritable(dir, dirStat, W_OK | X_OK))
@@ -473,8 +471,9 @@ bool Save(std::string_view section, const std::vector<ProfileEdit> &edits, const
     if (exists && edited == text)
         return true;
     if (edited.size() > ProfileFileLimit)
-        return Fail(reason, "The file would grow beyond " + LimitText()
-                                + ", too large for a settings file; it is left as it is.");
+        return Fail(reason,
+                    "The file would grow beyond " + LimitText()
+                        + ", too large for a settings file; it is left as it is.");
     return ReplaceFile(path, lock.Descriptor(), exists, st, edited, reason);
 }
 
@@ -493,8 +492,8 @@ std::size_t GetPrivateProfileString(std::string_view section, std::string_view k
     return result.size();
 }
 
-ProfileFileInfo GetPrivateProfileStrings(std::string_view section, std::vector<ProfileValue> &values,
-                                         std::size_t size, const std::string &fileName)
+ProfileFileInfo GetPrivateProfileStrings(std::string_view section, std::vector<ProfileValue> &values, std::size_t size,
+                                         const std::string &fileName)
 {
     const size_t longest = size == 0 ? 0 : size - 1;
     std::vector<SectionReader::Wanted> wanted;

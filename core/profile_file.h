@@ -66,8 +66,8 @@ struct ProfileValue {
 };
 
 // Reads several keys of one section in one pass over the file.
-ProfileFileInfo GetPrivateProfileStrings(std::string_view section, std::vector<ProfileValue> &values,
-                                         std::size_t size, const std::string &fileName);
+ProfileFileInfo GetPrivateProfileStrings(std::string_view section, std::vector<ProfileValue> &values, std::size_t size,
+                                         const std::string &fileName);
 
 // Sets the key's value, creating the file's directory (mode 0700), the file,
 // the section and the key as needed. Returns non-zero on success; on failure

@@ -119,11 +119,8 @@ bool SectionReader::Feed(const char *data, std::size_t size)
             if (c == ']')
                 phase_ = Phase::Done;
             break;
-        case Mode::Header:
-            HeaderByte(c);
-            break;
-        case Mode::Skip:
-            break;
+        case Mode::Header: HeaderByte(c); break;
+        case Mode::Skip: break;
         }
         if (phase_ == Phase::Done)
             return false;

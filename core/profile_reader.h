@@ -19,10 +19,13 @@ namespace zv {
 class SectionReader {
 public:
     struct Wanted {
-        explicit Wanted(std::string_view name) : key(name) {}
+        explicit Wanted(std::string_view name)
+            : key(name)
+        {
+        }
         std::string_view key; // trimmed, not empty
         bool found = false;
-        std::string value;    // the key's value, at most `longestValue` bytes, up to its first NUL
+        std::string value; // the key's value, at most `longestValue` bytes, up to its first NUL
     };
 
     SectionReader(std::string_view section, std::vector<Wanted> &keys, std::size_t longestValue);

@@ -18,8 +18,8 @@ struct CupsLibrary {
     const char *(*Server)() = nullptr;
     int (*Port)() = nullptr;
     http_encryption_t (*Encryption)() = nullptr;
-    http_t *(*Connect)(const char *host, int port, http_addrlist_t *addrlist, int family,
-                       http_encryption_t encryption, int blocking, int msec, int *cancel) = nullptr;
+    http_t *(*Connect)(const char *host, int port, http_addrlist_t *addrlist, int family, http_encryption_t encryption,
+                       int blocking, int msec, int *cancel) = nullptr;
     void (*SetTimeout)(http_t *http, double timeout, http_timeout_cb_t callback, void *userData) = nullptr;
     int (*Error)(http_t *http) = nullptr;
     void (*Close)(http_t *http) = nullptr;
@@ -36,8 +36,8 @@ struct CupsLibrary {
     void (*FreeOptions)(int numOptions, cups_option_t *options) = nullptr;
     int (*CreateJob)(http_t *http, const char *name, const char *title, int numOptions,
                      cups_option_t *options) = nullptr;
-    http_status_t (*StartDocument)(http_t *http, const char *name, int jobId, const char *docname,
-                                   const char *format, int lastDocument) = nullptr;
+    http_status_t (*StartDocument)(http_t *http, const char *name, int jobId, const char *docname, const char *format,
+                                   int lastDocument) = nullptr;
     http_status_t (*WriteRequestData)(http_t *http, const char *buffer, size_t length) = nullptr;
     ipp_status_t (*FinishDocument)(http_t *http, const char *name) = nullptr;
     ipp_status_t (*CancelJob)(http_t *http, const char *name, int jobId, int purge) = nullptr;

@@ -15,8 +15,8 @@
 
 #include "platform/help_file.h"
 #include "platform/help_window.h"
-#include "platform/twips.h"
 #include "platform/text_conversion.h"
+#include "platform/twips.h"
 
 namespace zv {
 
@@ -67,8 +67,8 @@ void LoadInto(HelpWindow *window, const QString &helpFile)
 {
     const QString path = FindHelpFile(helpFile);
     if (path.isEmpty()) {
-        QString text = QCoreApplication::translate("zv::HelpWindow", "The help file %1 could not be found.")
-                           .arg(helpFile);
+        QString text =
+            QCoreApplication::translate("zv::HelpWindow", "The help file %1 could not be found.").arg(helpFile);
         const QStringList directories = HelpDirectories();
         if (!directories.isEmpty()) {
             text += QStringLiteral("\n\n") + QCoreApplication::translate("zv::HelpWindow", "Looked in:");
@@ -167,8 +167,7 @@ void WinHelp(QWidget *owner, const QString &helpFile, int command, std::uint32_t
             window = nullptr;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -63,10 +63,8 @@ QString PrintServerProblem(PrintServerState state)
     switch (state) {
     case PrintServerState::NotAnswering:
         return QStringLiteral("the print server did not answer within %1 seconds").arg(PrintServerLimitMs / 1000);
-    case PrintServerState::NotRunning:
-        return QStringLiteral("the print server cannot be reached");
-    case PrintServerState::Answering:
-        break;
+    case PrintServerState::NotRunning: return QStringLiteral("the print server cannot be reached");
+    case PrintServerState::Answering: break;
     }
     return QString();
 }
@@ -95,8 +93,8 @@ PrintServer::PrintServer()
         return;
     }
     errno = 0;
-    http_ = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC, cups->Encryption(), 1,
-                          PrintServerLimitMs, nullptr);
+    http_ = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC, cups->Encryption(), 1, PrintServerLimitMs,
+                          nullptr);
     if (!http_) {
         state_ = lastFault = FaultOf(errno);
         return;
@@ -184,8 +182,8 @@ std::optional<QPageSize> PrintServer::DefaultPaper(const QString &name)
         // A PWG media name such as "iso_a4_210x297mm"; sizes in hundredths of a millimetre.
         if (const pwg_media_t *size = keyword ? cups.MediaForPwg(keyword) : nullptr) {
             if (size->width > 0 && size->length > 0)
-                paper = QPageSize(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter,
-                                  QString(), QPageSize::FuzzyMatch);
+                paper = QPageSize(QSizeF(size->width / 100.0, size->length / 100.0), QPageSize::Millimeter, QString(),
+                                  QPageSize::FuzzyMatch);
         }
     }
     cups.Delete(response);

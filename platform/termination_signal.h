@@ -19,7 +19,6 @@ public:
     explicit TerminationSignal(QObject *parent = nullptr);
     ~TerminationSignal() override;
 
-
 signals:
     void Received();
 

@@ -3,11 +3,11 @@
 // File > Print and File > Printer Setup.
 #include "printing/print_commands.h"
 
+#include "platform/message_box.h"
 #include "platform/print_server.h"
 #include "platform/printer_setup.h"
 #include "printing/printer_entry.h"
 #include "printing/printout_page.h"
-#include "platform/message_box.h"
 #include "widgets/print_image.h"
 
 namespace zv {
@@ -76,9 +76,8 @@ void PrintCommand(const Trade &trade)
     // The page is filled from the last calculation at this moment and
     // forgotten once printed.
     const PrintOutFields fields = LoadPrintOut(trade);
-    PrintPage(QString::fromLatin1(PrintOutName), [&fields](QPainter &painter, double dpiX, double dpiY) {
-        PaintPrintOut(painter, fields, dpiX, dpiY);
-    });
+    PrintPage(QString::fromLatin1(PrintOutName),
+              [&fields](QPainter &painter, double dpiX, double dpiY) { PaintPrintOut(painter, fields, dpiX, dpiY); });
 }
 
 void PrinterSetupCommand(QWidget *mainWindow)

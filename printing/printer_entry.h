@@ -33,8 +33,7 @@ public:
     virtual int LoadLibrary(const std::string &name) = 0;
     virtual void FreeLibrary(int handle) = 0;
     // Shows the set-up dialog; -1 when it ran.
-    virtual int DoPrinterSetup(const std::string &device, const std::string &driverFile,
-                               const std::string &port) = 0;
+    virtual int DoPrinterSetup(const std::string &device, const std::string &driverFile, const std::string &port) = 0;
     // An information box titled "Printer Setup"; lines separated by CR LF.
     virtual void ShowMessage(const std::string &text) = 0;
 };

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "printing/printout_page.h"
 
-#include "widgets/page_canvas.h"
 #include "platform/text_conversion.h"
+#include "widgets/page_canvas.h"
 
 namespace zv {
 

@@ -34,11 +34,11 @@ extern "C" bool zv_write_printout_pdf(const zv::PrintOutFields &fields, const ch
         return false;
     }
     // The paper a printer without a page size of its own gets.
-    const bool drawn = zv::WritePagePdf(file, zv::StandardPageLayout(zv::LocalePaper()),
-                                        QString::fromLatin1(zv::PrintOutName), QStringLiteral("zvquote"),
-                                        [&fields](QPainter &painter, double dpiX, double dpiY) {
-                                            zv::PaintPrintOut(painter, fields, dpiX, dpiY);
-                                        });
+    const bool drawn =
+        zv::WritePagePdf(file, zv::StandardPageLayout(zv::LocalePaper()), QString::fromLatin1(zv::PrintOutName),
+                         QStringLiteral("zvquote"), [&fields](QPainter &painter, double dpiX, double dpiY) {
+                             zv::PaintPrintOut(painter, fields, dpiX, dpiY);
+                         });
     if (!drawn) {
         file.cancelWriting();
         error = "the page cannot be drawn";

@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "core/display_format.h"
+#include "core/val.h"
+#include "platform/text_conversion.h"
 #include "platform/window_metrics.h"
 #include "schedule/ini_path.h"
 #include "schedule/schedule_table.h"
 #include "schedule/settings_file.h"
 #include "widgets/controls.h"
-#include "core/display_format.h"
 #include "widgets/text_box.h"
-#include "core/val.h"
-#include "platform/text_conversion.h"
 
 namespace zv {
 
@@ -63,8 +63,8 @@ const LabelRow Labels[] = {
     {"per transaction.", 7800, 2400, 1440, 255, 8.25},
     {"+", 1200, 2640, 240, 255, 8.25, true},
     {"X Principal + $", 3120, 2640, 1200, 255, 8.25},
-    {"For low priced stock orders we require cash in advance for purchases and stock in advance for sales.", 5160,
-     2640, 3735, 495, 8.25},
+    {"For low priced stock orders we require cash in advance for purchases and stock in advance for sales.", 5160, 2640,
+     3735, 495, 8.25},
     {"Stock and Warrants", 1080, 3120, 2880, 255, 13.5},
     {"MINIMUM charge is $", 240, 3480, 1680, 255, 8.25},
     {"per share on the first", 2640, 3480, 1680, 255, 8.25},
@@ -136,11 +136,11 @@ void Configure::BuildControls()
         box->OnLostFocus = [this, n] { TextLostFocus(n); };
     }
 
-    UpdateButton = MakeButton(client, "UpdateButton", QStringLiteral("UPDATE"), {1440, 6240, 1335, 375},
-                              SerifFont(9.75, true));
+    UpdateButton =
+        MakeButton(client, "UpdateButton", QStringLiteral("UPDATE"), {1440, 6240, 1335, 375}, SerifFont(9.75, true));
     Cancel = MakeButton(client, "Cancel", QStringLiteral("CANCEL"), {3960, 6240, 1335, 375});
-    RestoreButton = MakeButton(client, "RestoreButton", QStringLiteral("RESTORE"), {6480, 6240, 1335, 375},
-                               SerifFont(9.75, true));
+    RestoreButton =
+        MakeButton(client, "RestoreButton", QStringLiteral("RESTORE"), {6480, 6240, 1335, 375}, SerifFont(9.75, true));
     connect(UpdateButton, &QPushButton::clicked, this, &Configure::UpdateButtonClick);
     connect(Cancel, &QPushButton::clicked, this, &Configure::CancelClick);
     connect(RestoreButton, &QPushButton::clicked, this, &Configure::RestoreButtonClick);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <set>
 
-#include "platform/beep.h"
 #include "core/profile_file.h"
+#include "platform/beep.h"
 #include "platform/message_box.h"
 
 namespace zv {
@@ -22,7 +22,8 @@ QString WindowsDirectoryErrorText()
         QString(),
         QStringLiteral("It is STRONGLY RECOMMENDED that you save your work "),
         QStringLiteral("and SHUT DOWN this application."),
-    }.join(LineBreak);
+    }
+        .join(LineBreak);
 }
 
 std::string WindowsDirectory()

@@ -121,7 +121,6 @@ const std::array<ScheduleField, ScheduleSize> Fields = {{
 // 48 values (the tests check that each row names a field of its own).
 static_assert(sizeof(ScheduleOf<Single>) == ScheduleSize * sizeof(Single));
 
-
 } // namespace
 
 const std::array<ScheduleField, ScheduleSize> &ScheduleFields()

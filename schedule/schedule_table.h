@@ -8,20 +8,20 @@
 #include <array>
 #include <string_view>
 
-#include "schedule/schedule_values.h"
 #include "core/twips_rect.h"
+#include "schedule/schedule_values.h"
 
 namespace zv {
 
 struct ScheduleField {
-    int key;                                  // N of Value N and Text N
-    Single &(*field)(CommissionSchedule &);   // where the value lives
-    std::string_view defaultText;             // stands for the value when its key is missing
-    std::string_view format;                  // the editor's display pattern
-    std::string_view spokenName;              // the box's accessible name
-    TwipsRect box;                            // the box in the editor's client area
-    int enterNext;                            // the key of the box Enter moves to
-    int tabPosition;                          // 1 .. 48: the box's place in the Tab chain
+    int key;                                // N of Value N and Text N
+    Single &(*field)(CommissionSchedule &); // where the value lives
+    std::string_view defaultText;           // stands for the value when its key is missing
+    std::string_view format;                // the editor's display pattern
+    std::string_view spokenName;            // the box's accessible name
+    TwipsRect box;                          // the box in the editor's client area
+    int enterNext;                          // the key of the box Enter moves to
+    int tabPosition;                        // 1 .. 48: the box's place in the Tab chain
 };
 
 // Every value, in key order: ScheduleFields()[n - 1] is Value n.

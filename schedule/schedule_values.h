@@ -66,8 +66,12 @@ struct ScheduleOf {
     ScheduleOf<To> Map(Convert convert) const
     {
         ScheduleOf<To> out;
-        auto tier = [&](const Tier<Number> &t) { return Tier<To>{convert(t.from), convert(t.to), convert(t.rate), convert(t.fixed)}; };
-        auto top = [&](const TopTier<Number> &t) { return TopTier<To>{convert(t.from), convert(t.rate), convert(t.fixed)}; };
+        auto tier = [&](const Tier<Number> &t) {
+            return Tier<To>{convert(t.from), convert(t.to), convert(t.rate), convert(t.fixed)};
+        };
+        auto top = [&](const TopTier<Number> &t) {
+            return TopTier<To>{convert(t.from), convert(t.rate), convert(t.fixed)};
+        };
         for (size_t i = 0; i < StockTierCount; ++i)
             out.stockTiers[i] = tier(stockTiers[i]);
         out.stockTop = top(stockTop);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/profile_file.h"
+#include "core/val.h"
 #include "schedule/number_text.h"
 #include "schedule/schedule_table.h"
-#include "core/val.h"
 
 namespace zv {
 
@@ -97,8 +97,8 @@ WriteOutcome WriteIniStrings(std::string_view section, const std::vector<IniEntr
     return outcome;
 }
 
-int WriteIniString(std::string_view section, std::string_view key, std::string_view value,
-                   const std::string &fileName, WriteOutcome *outcome)
+int WriteIniString(std::string_view section, std::string_view key, std::string_view value, const std::string &fileName,
+                   WriteOutcome *outcome)
 {
     std::string reason;
     const int result = WritePrivateProfileString(section, key, value, fileName, &reason);

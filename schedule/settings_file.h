@@ -67,8 +67,8 @@ std::string IniPathIn(const std::string &directory);
 std::string ReadIniString(std::string_view section, std::string_view key, std::string_view defaultText,
                           const std::string &fileName);
 // Sets one key; non-zero on success. A failure is added to *outcome if given.
-int WriteIniString(std::string_view section, std::string_view key, std::string_view value,
-                   const std::string &fileName, WriteOutcome *outcome = nullptr);
+int WriteIniString(std::string_view section, std::string_view key, std::string_view value, const std::string &fileName,
+                   WriteOutcome *outcome = nullptr);
 
 // Reads several keys in one pass, each as ReadIniString reads it.
 ReadOutcome ReadIniStrings(std::string_view section, std::vector<IniValue> &values, const std::string &fileName);

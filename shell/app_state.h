@@ -7,8 +7,8 @@
 // the order form (read by its printed page). The application owns one of
 // each and gives every window the part it needs.
 #include "calculator/trade.h"
-#include "schedule/schedule_values.h"
 #include "core/order_record.h"
+#include "schedule/schedule_values.h"
 
 namespace zv {
 

@@ -5,10 +5,10 @@
 #include <QApplication>
 
 #include "account/account_command.h"
+#include "platform/help_commands.h"
 #include "platform/termination_signal.h"
 #include "printing/print_commands.h"
 #include "shell/credit_form.h"
-#include "platform/help_commands.h"
 #include "shell/mapped_report.h"
 #include "shell/order_form.h"
 

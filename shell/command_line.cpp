@@ -9,9 +9,9 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "platform/help_commands.h"
 #include "platform/help_engine.h"
 #include "shell/app_identity.h"
-#include "platform/help_commands.h"
 
 namespace zv {
 
@@ -58,9 +58,9 @@ void SetUp(QCommandLineParser &parser, bool listQtOptions)
 {
     // -platform is one option, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Z&V Commission Calculator: cost, commission, investment and return of a\n"
-        "stock trade and an option trade by the broker's commission schedule."));
+    parser.setApplicationDescription(
+        QStringLiteral("Z&V Commission Calculator: cost, commission, investment and return of a\n"
+                       "stock trade and an option trade by the broker's commission schedule."));
     parser.addHelpOption();
     parser.addVersionOption();
     for (const QtOption &qt : QtOptions) {
@@ -112,8 +112,8 @@ void Print(std::FILE *to, const QString &text)
 
 int Refuse(const QString &problem)
 {
-    Print(stderr, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                      .arg(QLatin1String(AppName), problem));
+    Print(stderr,
+          QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(QLatin1String(AppName), problem));
     return ExitUsage;
 }
 

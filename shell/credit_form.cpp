@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/look.h"
 #include "widgets/artwork.h"
 #include "widgets/controls.h"
-#include "platform/look.h"
 
 namespace zv {
 

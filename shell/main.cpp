@@ -4,8 +4,8 @@
 #include <csignal>
 
 #include "platform/font_warmup.h"
-#include "shell/command_line.h"
 #include "shell/application.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 
 int main(int argc, char **argv)

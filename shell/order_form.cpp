@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/text_conversion.h"
+#include "shell/order_layout.h"
+#include "shell/reg_form.h"
 #include "widgets/accessible_label.h"
 #include "widgets/controls.h"
-#include "shell/order_layout.h"
 #include "widgets/print_image.h"
-#include "shell/reg_form.h"
 #include "widgets/text_box.h"
-#include "platform/text_conversion.h"
 
 namespace zv {
 
@@ -41,7 +41,6 @@ const FieldRole FieldRoles[OrderFieldCount] = {
     {&OrderForm::ONum, &NumberKeys, &OrderRecord::OrdNum},
     {&OrderForm::OSite, &DigitKeys, &OrderRecord::OrdSite},
 };
-
 
 } // namespace
 

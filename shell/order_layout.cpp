@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "shell/order_layout.h"
 
-#include "widgets/label_fit.h"
 #include "core/order_amounts.h"
 #include "platform/text_conversion.h"
+#include "widgets/label_fit.h"
 
 namespace zv {
 
@@ -27,8 +27,8 @@ const OrderLabelRow OrderLabels[OrderLabelCount] = {
 };
 
 // A fictional supplier; one line each for the name, the box and the town.
-const OrderLabelRow SupplierLabel = {"Label15", "Zelvane Software\nP.O. Box 4417\nFairhaven, OR 97999",
-                                     {2520, 4200, 2175, 615}};
+const OrderLabelRow SupplierLabel = {
+    "Label15", "Zelvane Software\nP.O. Box 4417\nFairhaven, OR 97999", {2520, 4200, 2175, 615}};
 
 const OrderFieldRow OrderFields[OrderFieldCount] = {
     {"OName", "RName", {1080, 240, 5415, 285}, "Name"},

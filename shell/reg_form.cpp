@@ -4,10 +4,10 @@
 
 #include <QLabel>
 
-#include "widgets/controls.h"
-#include "shell/order_layout.h"
-#include "widgets/text_box.h"
 #include "platform/text_conversion.h"
+#include "shell/order_layout.h"
+#include "widgets/controls.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 
@@ -21,13 +21,12 @@ struct PageField {
 };
 
 const PageField PageFields[OrderFieldCount] = {
-    {&RegForm::RName, &OrderRecord::OrdName},   {&RegForm::RAddress, &OrderRecord::OrdAddress},
-    {&RegForm::RCity, &OrderRecord::OrdCity},   {&RegForm::RState, &OrderRecord::OrdState},
-    {&RegForm::RZip, &OrderRecord::OrdZip},     {&RegForm::RPhone, &OrderRecord::OrdPhone},
-    {&RegForm::RFax, &OrderRecord::OrdFax},     {&RegForm::RWhere, &OrderRecord::OrdWhere},
-    {&RegForm::RNum, &OrderRecord::OrdNum},     {&RegForm::RSite, &OrderRecord::OrdSite},
+    {&RegForm::RName, &OrderRecord::OrdName}, {&RegForm::RAddress, &OrderRecord::OrdAddress},
+    {&RegForm::RCity, &OrderRecord::OrdCity}, {&RegForm::RState, &OrderRecord::OrdState},
+    {&RegForm::RZip, &OrderRecord::OrdZip},   {&RegForm::RPhone, &OrderRecord::OrdPhone},
+    {&RegForm::RFax, &OrderRecord::OrdFax},   {&RegForm::RWhere, &OrderRecord::OrdWhere},
+    {&RegForm::RNum, &OrderRecord::OrdNum},   {&RegForm::RSite, &OrderRecord::OrdSite},
 };
-
 
 } // namespace
 

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "platform/message_box.h"
 #include "shell/app_identity.h"
 #include "widgets/artwork.h"
-#include "platform/message_box.h"
 
 namespace zv {
 

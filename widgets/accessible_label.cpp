@@ -26,8 +26,8 @@ QRect TextLine(const QLabel *label)
     const QFontMetrics metrics(label->font());
     const QRect area = label->contentsRect();
     const int indent = label->indent() >= 0 ? label->indent()
-                       : label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
-                                                 : 0;
+        : label->frameWidth() > 0           ? metrics.horizontalAdvance(QLatin1Char('x')) / 2
+                                            : 0;
     const int width = metrics.horizontalAdvance(label->text());
     const Qt::Alignment align = label->alignment();
     int left = area.left() + indent;
@@ -64,14 +64,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         switch (t) {
-        case QAccessible::Name:
-            return Label()->accessibleName();
-        case QAccessible::Value:
-            return Shown();
-        case QAccessible::Description:
-            return Label()->accessibleDescription();
-        default:
-            return QAccessibleWidget::text(t);
+        case QAccessible::Name: return Label()->accessibleName();
+        case QAccessible::Value: return Shown();
+        case QAccessible::Description: return Label()->accessibleDescription();
+        default: return QAccessibleWidget::text(t);
         }
     }
 

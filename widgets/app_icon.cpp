@@ -16,9 +16,9 @@ namespace {
 
 // The sixteen colours of the classic palette; the icon uses only these.
 const QColor Palette16[] = {
-    {0, 0, 0},     {128, 0, 0},   {0, 128, 0},     {128, 128, 0},   {0, 0, 128},   {128, 0, 128},
-    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-    {0, 0, 255},   {255, 0, 255}, {0, 255, 255},   {255, 255, 255},
+    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 enum Ink { Black = 0, Green = 2, Navy = 4, LightGrey = 7, Grey = 8, Red = 9, Lime = 10, Yellow = 11, White = 15 };
 
@@ -192,8 +192,7 @@ QByteArray AppIconSvg()
             break;
         case Shape::Ellipse:
             svg += QStringLiteral("  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\"/>\n")
-                       .arg(Number(v[0] + v[2] / 2), Number(v[1] + v[3] / 2), Number(v[2] / 2), Number(v[3] / 2),
-                            fill);
+                       .arg(Number(v[0] + v[2] / 2), Number(v[1] + v[3] / 2), Number(v[2] / 2), Number(v[3] / 2), fill);
             break;
         case Shape::Polygon: {
             QStringList points;

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "widgets/lettering.h"
 #include "platform/look.h"
+#include "widgets/lettering.h"
 
 namespace zv {
 

@@ -8,10 +8,10 @@
 #include <QFont>
 #include <QString>
 
-#include "widgets/control_style.h"
 #include "platform/look.h"
-#include "widgets/picture_box.h"
 #include "platform/twips.h"
+#include "widgets/control_style.h"
+#include "widgets/picture_box.h"
 
 class QGroupBox;
 class QLabel;

@@ -76,10 +76,7 @@ public:
     const Weight &w;
     const QPainterPath &Path() const { return path_; }
 
-    void Box(double x0, double y0, double x1, double y1)
-    {
-        Solid(QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}));
-    }
+    void Box(double x0, double y0, double x1, double y1) { Solid(QPolygonF({{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}})); }
 
     // A stroke cut level at both ends: centred on x0 with width w0 at
     // height y0, and on x1 with width w1 at height y1.

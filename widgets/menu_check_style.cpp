@@ -46,8 +46,9 @@ private:
 
         const bool enabled = option->state & State_Enabled;
         const bool selected = option->state & State_Selected;
-        const QPalette::ColorRole role =
-            !enabled ? QPalette::Text : selected ? QPalette::HighlightedText : QPalette::ButtonText;
+        const QPalette::ColorRole role = !enabled ? QPalette::Text
+            : selected                            ? QPalette::HighlightedText
+                                                  : QPalette::ButtonText;
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(option->palette.color(role), std::max<qreal>(1.5, side / 8.0)));

@@ -30,8 +30,8 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
-        const bool carryOut = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
-            || key->key() == Qt::Key_Down || key->key() == Qt::Key_Up;
+        const bool carryOut = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Down
+            || key->key() == Qt::Key_Up;
         QAction *current = bar_->activeAction();
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         if (!carryOut || !plain || !current || current->menu() || !current->isEnabled())

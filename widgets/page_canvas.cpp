@@ -19,7 +19,9 @@ constexpr int TextIndentTwips = 30;
 } // namespace
 
 PageCanvas::PageCanvas(QPainter &painter, double dpiX, double dpiY)
-    : p_(painter), dpiX_(dpiX), dpiY_(dpiY)
+    : p_(painter)
+    , dpiX_(dpiX)
+    , dpiY_(dpiY)
 {
 }
 
@@ -89,8 +91,7 @@ void PageCanvas::Label(const TwipsRect &rect, const QString &text, const LabelSt
     p_.restore();
 }
 
-void PageCanvas::TextBox(const TwipsRect &rect, const QString &text, const BoxStyle &style,
-                         Qt::Alignment horizontal)
+void PageCanvas::TextBox(const TwipsRect &rect, const QString &text, const BoxStyle &style, Qt::Alignment horizontal)
 {
     const QRect area = Device(rect);
     p_.fillRect(area, style.back);
@@ -105,8 +106,8 @@ void PageCanvas::TextBox(const TwipsRect &rect, const QString &text, const BoxSt
     p_.setClipRect(area);
     p_.setFont(style.font);
     p_.setPen(style.text);
-    p_.drawText(inner, static_cast<int>((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) | Qt::TextSingleLine,
-                text);
+    p_.drawText(
+        inner, static_cast<int>((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) | Qt::TextSingleLine, text);
     p_.restore();
 }
 

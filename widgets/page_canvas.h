@@ -8,8 +8,8 @@
 // controls or from a page's own layout rows; it needs no widgets.
 #include <QString>
 
-#include "widgets/control_style.h"
 #include "platform/twips.h"
+#include "widgets/control_style.h"
 
 class QPainter;
 class QPixmap;

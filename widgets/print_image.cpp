@@ -4,9 +4,9 @@
 
 #include <QBuffer>
 
+#include "platform/message_box.h"
 #include "platform/print_server.h"
 #include "platform/printer_settings.h"
-#include "platform/message_box.h"
 #include "widgets/page_painter.h"
 #include "widgets/window_model.h"
 
@@ -70,8 +70,9 @@ bool PrintImage(const Form *form)
     if (!form || form->IsUnloaded())
         return false;
     const QWidget *client = form->Client();
-    return PrintPage(form->windowTitle(),
-                     [client](QPainter &painter, double dpiX, double dpiY) { PaintClient(painter, client, dpiX, dpiY); });
+    return PrintPage(form->windowTitle(), [client](QPainter &painter, double dpiX, double dpiY) {
+        PaintClient(painter, client, dpiX, dpiY);
+    });
 }
 
 } // namespace zv

@@ -27,8 +27,7 @@ namespace {
 // are not the user entering or leaving the box.
 bool IsRealFocusMove(Qt::FocusReason reason)
 {
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-        && reason != Qt::MenuBarFocusReason;
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
 }
 
 bool IsClipboardCommand(QKeyEvent *event)
@@ -56,8 +55,8 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     }
     const QString text = event->text();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!enter && key != Qt::Key_Escape && (text.isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Tab
-                                            || key == Qt::Key_Backtab)) {
+    if (!enter && key != Qt::Key_Escape
+        && (text.isEmpty() || key == Qt::Key_Delete || key == Qt::Key_Tab || key == Qt::Key_Backtab)) {
         // Not a character: cursor movement, Delete and focus keys work as usual.
         QLineEdit::keyPressEvent(event);
         return;

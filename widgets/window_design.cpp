@@ -7,8 +7,8 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "platform/window_metrics.h"
 #include "platform/twips.h"
+#include "platform/window_metrics.h"
 
 namespace zv {
 

@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
-#include "widgets/accessible_window.h"
+#include "platform/help_commands.h"
 #include "platform/look.h"
 #include "platform/message_box.h"
-#include "platform/help_commands.h"
+#include "widgets/accessible_window.h"
 
 namespace zv {
 

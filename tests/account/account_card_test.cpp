@@ -48,8 +48,8 @@ TEST(AccountCard, PortNameIsFourCharactersAndShowsItsLastDigit)
 TEST(AccountCard, ReadsAndWritesItsFourKeysInOrder)
 {
     const std::map<std::string, std::string> stored = {
-        {"CusName", "Ann Lee"}, {"AccNum", "12-345/6"}, {"ZVPhone", "(212)555-1234"}, {"ComPort", "COM10"},
-        {"Value1", "0"},
+        {"CusName", "Ann Lee"}, {"AccNum", "12-345/6"}, {"ZVPhone", "(212)555-1234"},
+        {"ComPort", "COM10"},   {"Value1", "0"},
     };
     std::vector<std::string> asked;
     const AccountCard card = ReadAccountCard([&](const std::string &key) {

@@ -29,10 +29,7 @@ protected:
         ::setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
         settings_ = root_ + "/zvcalc";
     }
-    void TearDown() override
-    {
-        std::system(("rm -rf '" + root_ + "'").c_str());
-    }
+    void TearDown() override { std::system(("rm -rf '" + root_ + "'").c_str()); }
     std::string root_;
     std::string settings_;
 };

@@ -11,18 +11,18 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <optional>
 #include <vector>
 
+#include "account/account_command.h"
 #include "account/zvacc_form.h"
 #include "platform/beep.h"
 #include "platform/message_box.h"
-#include "account/account_command.h"
-#include "widgets/text_box.h"
 #include "tests/account/pty_modem.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 namespace {
@@ -84,8 +84,7 @@ protected:
                           bar->actionGeometry(form->ComMenu->menuAction()).center());
         ASSERT_TRUE(test::WaitFor([&] { return form->ComMenu->isVisible(); }));
         QAction *item = form->ComMenuItems[static_cast<size_t>(k - 1)];
-        QTest::mouseClick(form->ComMenu, Qt::LeftButton, Qt::NoModifier,
-                          form->ComMenu->actionGeometry(item).center());
+        QTest::mouseClick(form->ComMenu, Qt::LeftButton, Qt::NoModifier, form->ComMenu->actionGeometry(item).center());
         ASSERT_TRUE(test::WaitFor([&] { return !form->ComMenu->isVisible(); }));
     }
 
@@ -127,9 +126,9 @@ TEST_F(ZVAccTest, StoredPortMarksItsMenuItemAndIsWrittenBackByDone)
 // What the open COM Port menu shows left of each item's caption, read from
 // the menu as it paints itself.
 struct CheckColumn {
-    bool empty = true;      // nothing but the item's background
-    bool boxed = false;     // the mark's outline runs along its top or left side
-    bool darkInk = false;   // the mark is drawn in a dark text colour
+    bool empty = true;    // nothing but the item's background
+    bool boxed = false;   // the mark's outline runs along its top or left side
+    bool darkInk = false; // the mark is drawn in a dark text colour
 };
 
 std::vector<CheckColumn> ReadCheckColumns(ZVAcc *form)
@@ -253,8 +252,9 @@ TEST_F(ZVAccTest, AFailedSaveIsToldOnceAndDoneStillCloses)
     PressDone(form);
     const std::vector<test::SeenBox> seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, QStringLiteral("The settings could not be saved in the file\n") + IniFile()
-                                + QStringLiteral("\n\nThe file is read-only."));
+    EXPECT_EQ(seen[0].text,
+              QStringLiteral("The settings could not be saved in the file\n") + IniFile()
+                  + QStringLiteral("\n\nThe file is read-only."));
     EXPECT_EQ(seen[0].title, AppTitle);
     EXPECT_EQ(SettingsText(), before);
 }

@@ -12,14 +12,14 @@
 
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
-#include "schedule/configure_form.h"
+#include "platform/help_commands.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
+#include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "platform/help_commands.h"
-#include "widgets/text_box.h"
 #include "tests/support/main_window_test.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 namespace {

@@ -45,8 +45,7 @@ std::string Describe(const Trade &t)
 {
     std::ostringstream out;
     out.precision(9);
-    out << "shares " << t.NumShares << ", price " << t.StkPrice << ", contracts " << t.NumOpt << ", premium "
-        << t.Prem;
+    out << "shares " << t.NumShares << ", price " << t.StkPrice << ", contracts " << t.NumOpt << ", premium " << t.Prem;
     return out.str();
 }
 
@@ -154,9 +153,8 @@ TEST(CalculateBatchTest, NumbersBeyondTheSingleRangeAsOneByOne)
     // Counts typed with 40 digits are infinite; infinity times a zero price is
     // not a number; products past the float range round to infinity, and
     // those just short of it to the largest float.
-    const std::vector<Single> huge = {0,         1,        -1,      1e19f,     1.8e19f, 1e30f, 3.4e38f,
-                                      FLT_MAX,   INFINITY, -INFINITY, NAN,     FLT_MIN, FLT_TRUE_MIN,
-                                      -FLT_MAX,  1e-30f,   0.5f};
+    const std::vector<Single> huge = {0,        1,         -1,  1e19f,   1.8e19f,      1e30f,    3.4e38f, FLT_MAX,
+                                      INFINITY, -INFINITY, NAN, FLT_MIN, FLT_TRUE_MIN, -FLT_MAX, 1e-30f,  0.5f};
     ExpectSameAsOneByOne(Crossed(huge, huge, huge, huge), CommissionSchedule::Defaults());
 }
 

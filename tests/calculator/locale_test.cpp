@@ -10,9 +10,9 @@
 #include <string>
 
 #include "calculator/quote.h"
-#include "schedule/number_text.h"
 #include "core/display_format.h"
 #include "core/val.h"
+#include "schedule/number_text.h"
 
 namespace zv {
 namespace {

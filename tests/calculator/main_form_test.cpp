@@ -13,9 +13,9 @@
 
 #include "calculator/main_form.h"
 #include "platform/beep.h"
+#include "tests/support/main_window_test.h"
 #include "widgets/artwork.h"
 #include "widgets/text_box.h"
-#include "tests/support/main_window_test.h"
 
 namespace zv {
 namespace {
@@ -47,7 +47,6 @@ std::ostream &operator<<(std::ostream &os, const StockEntry &c)
     return os << c.shares << " " << c.price;
 }
 
-
 class StockEntryTest : public MainFormTest, public ::testing::WithParamInterface<StockEntry> {};
 
 TEST_P(StockEntryTest, ShowsTheStockCommission)
@@ -76,7 +75,6 @@ std::ostream &operator<<(std::ostream &os, const OptionEntry &c)
 {
     return os << c.contracts << " " << c.premium;
 }
-
 
 class OptionEntryTest : public MainFormTest, public ::testing::WithParamInterface<OptionEntry> {};
 
@@ -110,8 +108,9 @@ TEST_F(MainFormTest, ShowsAllEightResultsOfATrade)
 {
     Type(form_->CompNameText, "Acme Corp.");
     EnterTrade("1500", "25.8", "10", "2.8");
-    EXPECT_EQ(Results(), QStringList({"38,250.00", "142.02", "38,392.02", "38,107.98", "2,500.00", "69.00",
-                                      "2,569.00", "2,431.00"}));
+    EXPECT_EQ(
+        Results(),
+        QStringList({"38,250.00", "142.02", "38,392.02", "38,107.98", "2,500.00", "69.00", "2,569.00", "2,431.00"}));
     const Trade &trade = State().CurrentTrade;
     EXPECT_EQ(trade.CompName, " Acme Corp.");
     EXPECT_EQ(trade.StkPriceStr, " 25 1/2");
@@ -131,7 +130,6 @@ std::ostream &operator<<(std::ostream &os, const PriceEntry &c)
 {
     return os << c.typed;
 }
-
 
 class PriceEntryTest : public MainFormTest, public ::testing::WithParamInterface<PriceEntry> {};
 
@@ -190,8 +188,8 @@ TEST_F(MainFormTest, LeavingTheReenteredPriceBlankReadsZero)
 
 TEST_F(MainFormTest, EnterMovesAlongTheChainAndBeeps)
 {
-    TextBox *chain[] = {form_->CompNameText, form_->NumShareText, form_->StkPriceText, form_->NumOptText,
-                        form_->PremText, form_->CompNameText};
+    TextBox *chain[] = {form_->CompNameText, form_->NumShareText, form_->StkPriceText,
+                        form_->NumOptText,   form_->PremText,     form_->CompNameText};
     ClickInto(chain[0]);
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(chain[i]->hasFocus()) << i;
@@ -227,7 +225,6 @@ std::ostream &operator<<(std::ostream &os, const KeyCase &c)
     return os << c.box;
 }
 
-
 class KeyFilterTest : public MainFormTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(KeyFilterTest, TakesOnlyTheBoxsKeys)
@@ -250,21 +247,20 @@ TEST_P(KeyFilterTest, TakesOnlyTheBoxsKeys)
     EXPECT_EQ(box->text(), " " + accepted.left(accepted.size() - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllBoxes, KeyFilterTest,
-    ::testing::Values(KeyCase{"CompNameText", "Aa Zz. Mm", "0129,-@[`{&'"},
-                      KeyCase{"NumShareText", "0123456789", ". a,-+eE"},
-                      KeyCase{"StkPriceText", "0123.456789", " a,-+/"},
-                      KeyCase{"NumOptText", "0123456789", ". a,-"},
-                      KeyCase{"PremText", "98.76543210", " x,-/"}));
+INSTANTIATE_TEST_SUITE_P(AllBoxes, KeyFilterTest,
+                         ::testing::Values(KeyCase{"CompNameText", "Aa Zz. Mm", "0129,-@[`{&'"},
+                                           KeyCase{"NumShareText", "0123456789", ". a,-+eE"},
+                                           KeyCase{"StkPriceText", "0123.456789", " a,-+/"},
+                                           KeyCase{"NumOptText", "0123456789", ". a,-"},
+                                           KeyCase{"PremText", "98.76543210", " x,-/"}));
 
 TEST_F(MainFormTest, ClipboardAndDropDoNotGetPastTheFilter)
 {
     QApplication::clipboard()->setText("abc,12");
     ClickInto(form_->NumShareText);
     Type(form_->NumShareText, "5");
-    for (auto [key, modifiers] : {std::pair{Qt::Key_V, Qt::ControlModifier},
-                                  std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+    for (auto [key, modifiers] :
+         {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
         const int beeps = BeepCount();
         Key(form_->NumShareText, key, modifiers);
         EXPECT_EQ(form_->NumShareText->text(), " 5");
@@ -354,7 +350,7 @@ TEST_F(MainFormTest, HugeTypedNumbersShowADefinedText)
 TEST_F(MainFormTest, ZvquoteGivesTheSameFiguresAsTheWindow)
 {
     const QStringList trades[] = {
-        {"1500", "25.8", "10", "2.8"}, {"400", "6.5", "3", "1"},  {"5000", ".8", "5", "0"},
+        {"1500", "25.8", "10", "2.8"}, {"400", "6.5", "3", "1"},     {"5000", ".8", "5", "0"},
         {"2000", "300", "100", "10"},  {"77", "13.13", "7", "4.15"}, {"0", "1", "20", "6"},
     };
     QString csv = "company,shares,price,contracts,premium\n";

@@ -26,7 +26,6 @@ std::ostream &operator<<(std::ostream &os, const ValCase &c)
     return os << '"' << c.text << '"';
 }
 
-
 class ValTest : public ::testing::TestWithParam<ValCase> {};
 
 TEST_P(ValTest, ReadsTheLeadingNumber)
@@ -35,19 +34,15 @@ TEST_P(ValTest, ReadsTheLeadingNumber)
     EXPECT_DOUBLE_EQ(Val(c.text), c.expected) << '"' << c.text << '"';
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ValTest,
-                         ::testing::Values(ValCase{"2,500", 2}, ValCase{"2500", 2500}, ValCase{"", 0},
-                                           ValCase{" ", 0}, ValCase{"abc", 0}, ValCase{"1 0", 10},
-                                           ValCase{"  1 2 . 5 ", 12.5}, ValCase{".4", 0.4},
-                                           ValCase{"25.", 25}, ValCase{"-3.5", -3.5},
-                                           ValCase{"- 3", -3}, ValCase{"+7", 7}, ValCase{"1.2.3", 1.2},
-                                           ValCase{"1E3", 1000}, ValCase{"1e-2", 0.01},
-                                           ValCase{"2D2", 200}, ValCase{"2d+2", 200},
-                                           ValCase{"1 E 2", 100}, ValCase{"1E", 1}, ValCase{"1E+", 1},
-                                           ValCase{"12abc", 12}, ValCase{".", 0}, ValCase{"-", 0},
-                                           ValCase{"-.5", -0.5}, ValCase{"&H10", 0},
-                                           ValCase{"0.0045", 0.0045}, ValCase{"37.50", 37.5},
-                                           ValCase{"5E-1x", 0.5}, ValCase{"1\t5", 15}));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ValTest,
+    ::testing::Values(ValCase{"2,500", 2}, ValCase{"2500", 2500}, ValCase{"", 0}, ValCase{" ", 0}, ValCase{"abc", 0},
+                      ValCase{"1 0", 10}, ValCase{"  1 2 . 5 ", 12.5}, ValCase{".4", 0.4}, ValCase{"25.", 25},
+                      ValCase{"-3.5", -3.5}, ValCase{"- 3", -3}, ValCase{"+7", 7}, ValCase{"1.2.3", 1.2},
+                      ValCase{"1E3", 1000}, ValCase{"1e-2", 0.01}, ValCase{"2D2", 200}, ValCase{"2d+2", 200},
+                      ValCase{"1 E 2", 100}, ValCase{"1E", 1}, ValCase{"1E+", 1}, ValCase{"12abc", 12}, ValCase{".", 0},
+                      ValCase{"-", 0}, ValCase{"-.5", -0.5}, ValCase{"&H10", 0}, ValCase{"0.0045", 0.0045},
+                      ValCase{"37.50", 37.5}, ValCase{"5E-1x", 0.5}, ValCase{"1\t5", 15}));
 
 TEST(ValTest, NumbersBeyondSinglePrecisionStayDefined)
 {
@@ -81,7 +76,6 @@ std::ostream &operator<<(std::ostream &os, const FormatCase &c)
     return os << '"' << c.value << " " << c.pattern << '"';
 }
 
-
 class FormatTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatTest, ShowsTheValueInThePattern)
@@ -97,9 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{1040, "$#,##0.00", "$1,040.00"}, FormatCase{30, "$#,##0.00", "$30.00"},
                       FormatCase{0, "$#,##0.00", "$0.00"}, FormatCase{2500, "###,##0", "2,500"},
                       FormatCase{22.4f, "#0", "22"}, FormatCase{37.5, "#0.00", "37.50"},
-                      FormatCase{0.06f, ".00", ".06"}, FormatCase{0, "#0", "0"},
-                      FormatCase{0, ".00", ".00"}, FormatCase{1.75, "#.00", "1.75"},
-                      FormatCase{1234567.891, "###,##0.00", "1,234,567.89"},
+                      FormatCase{0.06f, ".00", ".06"}, FormatCase{0, "#0", "0"}, FormatCase{0, ".00", ".00"},
+                      FormatCase{1.75, "#.00", "1.75"}, FormatCase{1234567.891, "###,##0.00", "1,234,567.89"},
                       FormatCase{123456789, "#,##0", "123,456,789"}, FormatCase{999, "###,##0", "999"},
                       FormatCase{1000, "###,##0", "1,000"}, FormatCase{-46, "###,##0.00", "-46.00"},
                       FormatCase{-1234.5, "###,##0.00", "-1,234.50"}, FormatCase{-0.001, "###,##0.00", "0.00"},
@@ -111,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{-0.125, "###,##0.00", "-0.12"}, FormatCase{-37.375, "###,##0.00", "-37.38"},
                       FormatCase{37.625, "###,##0.00", "37.62"}, FormatCase{1040.625, "$#,##0.00", "$1,040.62"},
                       FormatCase{0.875, "#.00", ".88"}, FormatCase{2500.5, "###,##0", "2,500"},
-                      FormatCase{22.5, "#0", "22"}, FormatCase{23.5, "#0", "24"},
-                      FormatCase{0.0625, ".000", ".062"}, FormatCase{0.015625, ".00000", ".01562"}));
+                      FormatCase{22.5, "#0", "22"}, FormatCase{23.5, "#0", "24"}, FormatCase{0.0625, ".000", ".062"},
+                      FormatCase{0.015625, ".00000", ".01562"}));
 
 TEST(FormatTest, NonFiniteValuesHaveADefinedText)
 {

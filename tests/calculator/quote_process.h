@@ -17,9 +17,9 @@ struct QuoteProcess {
     std::string out;     // standard output, when kept
     size_t outLines = 0; // its lines, kept or not
     std::string err;
-    int status = -1;  // exit status, or -1 when a signal ended it
-    int signal = 0;   // the signal that ended it, or 0
-    long peakKb = 0;  // the child's peak resident memory
+    int status = -1; // exit status, or -1 when a signal ended it
+    int signal = 0;  // the signal that ended it, or 0
+    long peakKb = 0; // the child's peak resident memory
 };
 
 // Gives the next piece of input in `piece`; false when there is no more.

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <utility>
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calculator/csv_reader.h"
@@ -30,12 +30,11 @@ struct Record {
     long line;
 };
 
-std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20,
-                            size_t limit = CsvRecordLimit)
+std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit)
 {
     // fmemopen refuses an empty buffer.
-    std::FILE *in = text.empty() ? std::fopen("/dev/null", "rb")
-                                 : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
+    std::FILE *in =
+        text.empty() ? std::fopen("/dev/null", "rb") : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
     CsvReader reader(in, chunkSize, limit);
     std::vector<Record> records;
     std::vector<std::string> fields;
@@ -101,33 +100,52 @@ TEST(CsvReaderTest, ReportsMalformedRecordsAndGoesOnAtTheNextLine)
 {
     const size_t Limit = CsvRecordLimit;
     ExpectReadings({
-        {"a quote inside an unquoted field", "ab\"c,d\nnext,1\n", Limit,
+        {"a quote inside an unquoted field",
+         "ab\"c,d\nnext,1\n",
+         Limit,
          {{false, {"a quote inside an unquoted field"}, 1}, {true, {"next", "1"}, 2}}},
-        {"text after a closing quote", "\"abc\"x,d\nnext,1\n", Limit,
+        {"text after a closing quote",
+         "\"abc\"x,d\nnext,1\n",
+         Limit,
          {{false, {"text after the closing quote of a field"}, 1}, {true, {"next", "1"}, 2}}},
-        {"a quote never closed", "ok\n\"never closed,1\n2\n", Limit,
+        {"a quote never closed",
+         "ok\n\"never closed,1\n2\n",
+         Limit,
          {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}, {true, {"2"}, 3}}},
-        {"a quote never closed, CR line ends", "ok\r\"never closed,1\r2\r", Limit,
+        {"a quote never closed, CR line ends",
+         "ok\r\"never closed,1\r2\r",
+         Limit,
          {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}, {true, {"2"}, 3}}},
-        {"a quote never closed on the last line", "ok\n\"never", Limit,
+        {"a quote never closed on the last line",
+         "ok\n\"never",
+         Limit,
          {{true, {"ok"}, 1}, {false, {"a quoted field is not closed"}, 2}}},
-        {"lines after a quoted line break", "\"a\r\nb\",\"c\rd\"\n\"x\nunclosed\ny\nz\n", Limit,
-         {{true, {"a\r\nb", "c\rd"}, 1}, {false, {"a quoted field is not closed"}, 4}, {true, {"unclosed"}, 5},
-          {true, {"y"}, 6}, {true, {"z"}, 7}}},
+        {"lines after a quoted line break",
+         "\"a\r\nb\",\"c\rd\"\n\"x\nunclosed\ny\nz\n",
+         Limit,
+         {{true, {"a\r\nb", "c\rd"}, 1},
+          {false, {"a quoted field is not closed"}, 4},
+          {true, {"unclosed"}, 5},
+          {true, {"y"}, 6},
+          {true, {"z"}, 7}}},
     });
 }
 
 TEST(CsvReaderTest, ReadsEveryKindOfLineEnd)
 {
     ExpectReadings({
-        {"LF, CR LF and CR alone", "a,b\rc,d\r\ne,f\ng\r\rh", CsvRecordLimit,
+        {"LF, CR LF and CR alone",
+         "a,b\rc,d\r\ne,f\ng\r\rh",
+         CsvRecordLimit,
          {{true, {"a", "b"}, 1},
           {true, {"c", "d"}, 2},
           {true, {"e", "f"}, 3},
           {true, {"g"}, 4},
           {true, {""}, 5},
           {true, {"h"}, 6}}},
-        {"after a closing quote", "\"a\"\r\"b\"\r\n\"c\"\n", CsvRecordLimit,
+        {"after a closing quote",
+         "\"a\"\r\"b\"\r\n\"c\"\n",
+         CsvRecordLimit,
          {{true, {"a"}, 1}, {true, {"b"}, 2}, {true, {"c"}, 3}}},
     });
 }
@@ -135,8 +153,15 @@ TEST(CsvReaderTest, ReadsEveryKindOfLineEnd)
 TEST(CsvReaderTest, SkipsAByteOrderMarkAtTheStartOnly)
 {
     ExpectReadings({
-        {"a mark and a quoted field", "\xEF\xBB\xBF\"a\",b\n\xEF\xBB\xBF" "c\n", CsvRecordLimit,
-         {{true, {"a", "b"}, 1}, {true, {"\xEF\xBB\xBF" "c"}, 2}}},
+        {"a mark and a quoted field",
+         "\xEF\xBB\xBF\"a\",b\n\xEF\xBB\xBF"
+         "c\n",
+         CsvRecordLimit,
+         {{true, {"a", "b"}, 1},
+          {true,
+           {"\xEF\xBB\xBF"
+            "c"},
+           2}}},
         {"a mark alone", "\xEF\xBB\xBF", CsvRecordLimit, {}},
         {"part of a mark", "\xEF\xBB,x", CsvRecordLimit, {{true, {"\xEF\xBB", "x"}, 1}}},
     });
@@ -146,19 +171,28 @@ TEST(CsvReaderTest, PassesOverARecordBeyondTheLimit)
 {
     ExpectReadings({
         {"just within the limit", "12345678\r\n\"1234\",5\r", 8, {{true, {"12345678"}, 1}, {true, {"1234", "5"}, 2}}},
-        {"one byte too long", "123456789\nab\n\"123456\",\nc", 8,
+        {"one byte too long",
+         "123456789\nab\n\"123456\",\nc",
+         8,
          {{false, {"the record is longer than 8 bytes"}, 1},
           {true, {"ab"}, 2},
           {false, {"the record is longer than 8 bytes"}, 3},
           {true, {"c"}, 4}}},
-        {"far too long", "12345678901234567890,1\r\n1234567890\"1234567890\rok", 8,
+        {"far too long",
+         "12345678901234567890,1\r\n1234567890\"1234567890\rok",
+         8,
          {{false, {"the record is longer than 8 bytes"}, 1},
           {false, {"the record is longer than 8 bytes"}, 2},
           {true, {"ok"}, 3}}},
-        {"a quoted field beyond the limit", "\"123456789012345\nstill\nok\n", 8,
+        {"a quoted field beyond the limit",
+         "\"123456789012345\nstill\nok\n",
+         8,
          {{false, {"the record is longer than 8 bytes"}, 1}, {true, {"still"}, 2}, {true, {"ok"}, 3}}},
-        {"a quoted field whose line ends come within the limit", "\"12\n3456789\",x\nok\n", 8,
-         {{false, {"a quoted field is not closed"}, 1}, {false, {"a quote inside an unquoted field"}, 2},
+        {"a quoted field whose line ends come within the limit",
+         "\"12\n3456789\",x\nok\n",
+         8,
+         {{false, {"a quoted field is not closed"}, 1},
+          {false, {"a quote inside an unquoted field"}, 2},
           {true, {"ok"}, 3}}},
     });
 }

@@ -5,10 +5,10 @@
 // in-range, boundary and overflowing values alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -34,10 +34,25 @@ bool SameBits(double a, double b)
 TEST(ValExactTest, BoundariesOfThePlainReadingMatchStrtod)
 {
     const char *texts[] = {
-        "0.1", "0.3", "2.675", "123456789012345", "1234567890123456", // 15 and 16 significant digits
-        "12345678901234.5", "9007199254740993", "0.0000000000000000000001",  // 22 decimals
-        "0.00000000000000000000001", "99999999999999.99", "-0", "-0.0", "+0.5",
-        "000000000000000000001.25", "4503599627370497.5", " 400", "400 ", "25.", ".0625",
+        "0.1",
+        "0.3",
+        "2.675",
+        "123456789012345",
+        "1234567890123456", // 15 and 16 significant digits
+        "12345678901234.5",
+        "9007199254740993",
+        "0.0000000000000000000001", // 22 decimals
+        "0.00000000000000000000001",
+        "99999999999999.99",
+        "-0",
+        "-0.0",
+        "+0.5",
+        "000000000000000000001.25",
+        "4503599627370497.5",
+        " 400",
+        "400 ",
+        "25.",
+        ".0625",
     };
     for (const char *text : texts)
         EXPECT_TRUE(SameBits(Val(text), Reference(text))) << '"' << text << '"';

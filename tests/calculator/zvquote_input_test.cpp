@@ -78,8 +78,7 @@ TEST(ZvquoteInputTest, ARecordBeyondTheLimitIsReportedAndPassedOverInFlatMemory)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        const QuoteProcess run =
-            RunQuote(Csv, Pieces(InputHeader + c.head, c.body, 64, c.tail + rows));
+        const QuoteProcess run = RunQuote(Csv, Pieces(InputHeader + c.head, c.body, 64, c.tail + rows));
         EXPECT_EQ(run.status, 2);
         EXPECT_EQ(run.err.substr(0, 200), std::string("zvquote: <stdin>: ") + c.message + "\n");
         EXPECT_TRUE(test::SameOutput(run.out, clean.out));
@@ -97,7 +96,8 @@ TEST(ZvquoteInputTest, AStrayQuoteCostsOnlyItsOwnLine)
         const QuoteProcess run = RunQuote(Csv, InputHeader + stray + rows);
         EXPECT_EQ(run.status, 2);
         const bool opening = stray[0] == '"';
-        EXPECT_EQ(run.err, std::string("zvquote: <stdin>: line 2: ")
+        EXPECT_EQ(run.err,
+                  std::string("zvquote: <stdin>: line 2: ")
                       + (opening ? "a quoted field is not closed" : "a quote inside an unquoted field") + "\n");
         EXPECT_TRUE(test::SameOutput(run.out, clean.out));
     }

@@ -88,9 +88,7 @@ Generated Generate(unsigned seed, bool quoted = false)
             g.input += "Far,5,3.16,1,1" + end;
             bad(at, "price: more than 15 sixteenths after the \".\"");
             break;
-        default:
-            g.input += "Co " + std::string(1, static_cast<char>('a' + next(26))) + numbers + end;
-            ++g.good;
+        default: g.input += "Co " + std::string(1, static_cast<char>('a' + next(26))) + numbers + end; ++g.good;
         }
     }
     return g;

@@ -8,9 +8,9 @@
 #include <regex>
 #include <set>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "calculator/quote.h"
 
@@ -36,8 +36,8 @@ QuoteRun Quote(const std::string &arguments, const std::string &input = "", cons
         std::ofstream(base + "/zvcalc/ZV.INI", std::ios::binary) << settings;
     }
     // A private settings directory, so the user's own schedule is never read.
-    const std::string command = "cd " + base + " && XDG_CONFIG_HOME=" + base + " " ZVQUOTE_PATH " " + arguments
-        + " <" + base + "/in >" + base + "/out 2>" + base + "/err";
+    const std::string command = "cd " + base + " && XDG_CONFIG_HOME=" + base + " " ZVQUOTE_PATH " " + arguments + " <"
+        + base + "/in >" + base + "/out 2>" + base + "/err";
     QuoteRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -65,9 +65,9 @@ TEST(ZvquoteTest, QuotesOneTradeSideBySide)
         if (!(c == ' ' && !squeezed.empty() && squeezed.back() == ' '))
             squeezed += c;
     }
-    for (const char *row : {"Stock Cost 25,000.00 Premiums 2,500.00", "Commission 119.50 Commission 69.00",
-                            "Investment 25,119.50 Investment 2,569.00", "Return 24,880.50 Return 2,431.00",
-                            "Price 25 \n"}) {
+    for (const char *row :
+         {"Stock Cost 25,000.00 Premiums 2,500.00", "Commission 119.50 Commission 69.00",
+          "Investment 25,119.50 Investment 2,569.00", "Return 24,880.50 Return 2,431.00", "Price 25 \n"}) {
         EXPECT_NE(squeezed.find(row), std::string::npos) << row << " in\n" << run.out;
     }
 }
@@ -104,20 +104,23 @@ TEST(ZvquoteTest, RefusesABadValueNamingTheField)
 
 TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
 {
-    const QuoteRun run = Quote("--csv", "company,shares,price,contracts,premium\r\n"
-                                   "Acme,100,25.8,10,2.8\r\n"
-                                   "\"Bad, Inc\",1,1,1,1\r\n"
-                                   "Zero,,,,\r\n"
-                                   "Far,5,3.16,1,1\r\n"
-                                   "Short,1,2\r\n"
-                                   "\"Low.\",5000,.8,5,0\r\n"
-                                   "Half,1,.2,,\r\n");
+    const QuoteRun run = Quote("--csv",
+                               "company,shares,price,contracts,premium\r\n"
+                               "Acme,100,25.8,10,2.8\r\n"
+                               "\"Bad, Inc\",1,1,1,1\r\n"
+                               "Zero,,,,\r\n"
+                               "Far,5,3.16,1,1\r\n"
+                               "Short,1,2\r\n"
+                               "\"Low.\",5000,.8,5,0\r\n"
+                               "Half,1,.2,,\r\n");
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.out, Header + "Acme,100,25 1/2,10,2 1/2,2550.00,49.00,2599.00,2501.00,2500.00,69.00,2569.00,2431.00\n"
-                                "Zero,0,,0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
-                                "Low.,5000, 1/2,5,0,2500.00,180.00,2680.00,2320.00,0.00,46.00,46.00,-46.00\n"
-                                // Exact half cents go to the even cent.
-                                "Half,1, 1/8,0,,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n");
+    EXPECT_EQ(run.out,
+              Header
+                  + "Acme,100,25 1/2,10,2 1/2,2550.00,49.00,2599.00,2501.00,2500.00,69.00,2569.00,2431.00\n"
+                    "Zero,0,,0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
+                    "Low.,5000, 1/2,5,0,2500.00,180.00,2680.00,2320.00,0.00,46.00,46.00,-46.00\n"
+                    // Exact half cents go to the even cent.
+                    "Half,1, 1/8,0,,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n");
     EXPECT_NE(run.err.find("line 3: company"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 5: price"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 6: expected 5 fields, found 3"), std::string::npos) << run.err;
@@ -223,7 +226,9 @@ TEST(ZvquoteTest, CsvNeedsItsHeader)
     EXPECT_EQ(good.status, 0) << good.err;
     EXPECT_EQ(good.out, Header);
     // A spreadsheet's UTF-8 byte-order mark before the header is no part of it.
-    const QuoteRun marked = Quote("--defaults --csv", "\xEF\xBB\xBF" "company,shares,price,contracts,premium\r\nA,1,25,,\r\n");
+    const QuoteRun marked = Quote("--defaults --csv",
+                                  "\xEF\xBB\xBF"
+                                  "company,shares,price,contracts,premium\r\nA,1,25,,\r\n");
     EXPECT_EQ(marked.status, 0) << marked.err;
     EXPECT_EQ(marked.out, Header + "A,1,25,0,,25.00,37.50,62.50,-12.50,0.00,0.00,0.00,0.00\n");
 }
@@ -236,7 +241,8 @@ TEST(ZvquoteTest, CsvSaysWhatIsWrongWithTheHeader)
         const char *header;
         const char *problem;
     } cases[] = {
-        {"Company,Shares,Price,Contracts,Premium", "field 1 is \"Company\", not \"company\" (the names are in lower case)"},
+        {"Company,Shares,Price,Contracts,Premium",
+         "field 1 is \"Company\", not \"company\" (the names are in lower case)"},
         {"company, shares,price,contracts,premium", "field 2 is \" shares\", not \"shares\""},
         {"company,shares,price", "it has 3 fields, not 5 (no \"contracts\")"},
         {"company,shares,price,contracts,premium,notes", "it has 6 fields, not 5 (\"notes\" after \"premium\")"},
@@ -244,7 +250,9 @@ TEST(ZvquoteTest, CsvSaysWhatIsWrongWithTheHeader)
         {"", "the line is empty"},
         {"company;shares;price;contracts;premium", "its fields are separated by \";\", not by commas"},
         {"company\tshares\tprice\tcontracts\tpremium", "its fields are separated by tabs, not by commas"},
-        {"\xFF\xFE" "c", "the file is in UTF-16; save it as UTF-8 or plain text"},
+        {"\xFF\xFE"
+         "c",
+         "the file is in UTF-16; save it as UTF-8 or plain text"},
         {"\x01pany,shares,price,contracts,premium", "field 1 is \"\\x01pany\", not \"company\""},
     };
     for (const Case &c : cases) {
@@ -335,7 +343,8 @@ TEST(ZvquoteTest, HelpManualPageAndCompletionKnowTheSameOptions)
     // Completes "word ..." typed after zvquote, in a directory holding trades.csv.
     auto complete = [&](const std::string &words) {
         return Shell("cd " ZV_SOURCE_DIR "/tests/calculator/completion && bash -c 'source " + completion
-                     + "; COMP_WORDS=(zvquote " + words + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zvquote; "
+                     + "; COMP_WORDS=(zvquote " + words
+                     + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zvquote; "
                        "echo \"${COMPREPLY[*]}\"'")
             .first;
     };

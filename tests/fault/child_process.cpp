@@ -27,8 +27,7 @@ int ChildProcess::Wait()
     if (pid_ <= 0)
         return -1;
     int status = 0;
-    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -56,16 +55,14 @@ Signal::~Signal()
 void Signal::Give()
 {
     const char byte = 1;
-    while (::write(fds_[1], &byte, 1) < 0 && errno == EINTR) {
-    }
+    while (::write(fds_[1], &byte, 1) < 0 && errno == EINTR) {}
 }
 
 bool Signal::Await()
 {
     char byte = 0;
     ssize_t n;
-    while ((n = ::read(fds_[0], &byte, 1)) < 0 && errno == EINTR) {
-    }
+    while ((n = ::read(fds_[0], &byte, 1)) < 0 && errno == EINTR) {}
     return n == 1;
 }
 

@@ -35,8 +35,8 @@ public:
     Signal(const Signal &) = delete;
     Signal &operator=(const Signal &) = delete;
 
-    void Give();    // writes the byte
-    bool Await();   // reads one byte; false when the other side closed without one
+    void Give();  // writes the byte
+    bool Await(); // reads one byte; false when the other side closed without one
     void CloseReadEnd();
     void CloseWriteEnd();
 

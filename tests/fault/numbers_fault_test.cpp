@@ -4,9 +4,9 @@
 // window, or schedule values of 1e39 in the settings file. Nothing crashes
 // and every result label shows a defined text: an amount in "###,##0.00", or
 // "Overflow" where the value is beyond single precision.
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 
 #include "calculator/main_form.h"
 #include "schedule/settings_file.h"
-#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 namespace {
@@ -52,8 +52,8 @@ protected:
     static void ExpectDefinedDisplay(MainForm *form)
     {
         static const QRegularExpression amount(QStringLiteral("^-?\\d{1,3}(,\\d{3})*\\.\\d\\d$"));
-        for (QLabel *label : {form->StkCostCap, form->StkComCap, form->StkInvCap, form->StkRetCap,
-                              form->OptPremCap, form->OptComCap, form->OptInvCap, form->OptRetCap}) {
+        for (QLabel *label : {form->StkCostCap, form->StkComCap, form->StkInvCap, form->StkRetCap, form->OptPremCap,
+                              form->OptComCap, form->OptInvCap, form->OptRetCap}) {
             const QString text = label->text();
             EXPECT_TRUE(text == QStringLiteral("Overflow") || amount.match(text).hasMatch())
                 << label->objectName().toStdString() << " shows \"" << text.toStdString() << "\"";
@@ -91,13 +91,12 @@ TEST_P(FortyDigitsTyped, ShowOverflowAndEveryOtherLabelStaysDefined)
     ExpectDefinedDisplay(form);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, FortyDigitsTyped,
-    ::testing::Values(TypedCase{"NumShareText", &MainForm::NumShareText, &MainForm::StkCostCap},
-                      TypedCase{"StkPriceText", &MainForm::StkPriceText, &MainForm::StkCostCap},
-                      TypedCase{"NumOptText", &MainForm::NumOptText, &MainForm::OptPremCap},
-                      TypedCase{"PremText", &MainForm::PremText, &MainForm::OptPremCap}),
-    [](const auto &info) { return std::string(info.param.box); });
+INSTANTIATE_TEST_SUITE_P(Boxes, FortyDigitsTyped,
+                         ::testing::Values(TypedCase{"NumShareText", &MainForm::NumShareText, &MainForm::StkCostCap},
+                                           TypedCase{"StkPriceText", &MainForm::StkPriceText, &MainForm::StkCostCap},
+                                           TypedCase{"NumOptText", &MainForm::NumOptText, &MainForm::OptPremCap},
+                                           TypedCase{"PremText", &MainForm::PremText, &MainForm::OptPremCap}),
+                         [](const auto &info) { return std::string(info.param.box); });
 
 // Forty digits of sixteenths are more than 15: the price falls back to its
 // dollars and the focus goes back to the box, as for 16.
@@ -138,8 +137,8 @@ TEST_F(NumbersFault, ScheduleValuesBeyondSinglePrecision)
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigDir());
         quote.setProcessEnvironment(env);
-        quote.start(QStringLiteral(ZVQUOTE_PATH), {"--shares", "100", "--price", "25.8", "--contracts", "10",
-                                                    "--premium", "2.8"});
+        quote.start(QStringLiteral(ZVQUOTE_PATH),
+                    {"--shares", "100", "--price", "25.8", "--contracts", "10", "--premium", "2.8"});
         ASSERT_TRUE(quote.waitForFinished(60000));
         EXPECT_EQ(quote.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(quote.exitCode(), 0) << quote.readAllStandardError().toStdString();

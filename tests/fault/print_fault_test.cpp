@@ -19,13 +19,13 @@
 #include <thread>
 
 #include "calculator/main_form.h"
+#include "platform/message_box.h"
 #include "platform/print_server.h"
 #include "platform/printer_setup.h"
-#include "platform/message_box.h"
 #include "shell/order_form.h"
-#include "widgets/text_box.h"
 #include "tests/fault/stalling_proxy.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 #include <cups/cups.h>
 
@@ -107,9 +107,9 @@ TEST_F(PrintFault, QueueThatRefusesThePage)
 {
     MainForm *form = OpenWithTrade();
     // The queue stops accepting jobs (the print server's own command).
-    const QString command = QStandardPaths::findExecutable(
-        QStringLiteral("cupsreject"),
-        qEnvironmentVariable("PATH").split(QLatin1Char(':')) << QStringLiteral("/usr/sbin"));
+    const QString command = QStandardPaths::findExecutable(QStringLiteral("cupsreject"),
+                                                           qEnvironmentVariable("PATH").split(QLatin1Char(':'))
+                                                               << QStringLiteral("/usr/sbin"));
     ASSERT_FALSE(command.isEmpty());
     QProcess reject;
     reject.start(command, {QStringLiteral("ZVTest")});

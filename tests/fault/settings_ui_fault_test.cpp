@@ -15,8 +15,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sys/stat.h>
@@ -25,8 +25,8 @@
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "platform/message_box.h"
-#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 namespace {
@@ -106,7 +106,8 @@ const Fault Faults[] = {
          QDir().mkpath(config + "/theirs");
          WriteFile(config + "/theirs/ZV.INI", Stored);
          ::chmod(QFile::encodeName(config + "/theirs/ZV.INI").constData(), 0666);
-         [[maybe_unused]] const int ignored = ::chown(QFile::encodeName(config + "/theirs/ZV.INI").constData(), 65534, 65534);
+         [[maybe_unused]] const int ignored =
+             ::chown(QFile::encodeName(config + "/theirs/ZV.INI").constData(), 65534, 65534);
          QFile::link(config + "/theirs/ZV.INI", config + "/zvcalc/ZV.INI");
          return QStringLiteral("Ann Lee");
      },
@@ -134,8 +135,9 @@ protected:
             const QFileInfo info(path);
             struct stat st {};
             ::stat(QFile::encodeName(path).constData(), &st);
-            QByteArray facts = QByteArray::number(static_cast<int>(info.permissions())) + (info.isDir() ? " dir" : " file")
-                + " owner " + QByteArray::number(st.st_uid) + " inode " + QByteArray::number(qulonglong(st.st_ino));
+            QByteArray facts = QByteArray::number(static_cast<int>(info.permissions()))
+                + (info.isDir() ? " dir" : " file") + " owner " + QByteArray::number(st.st_uid) + " inode "
+                + QByteArray::number(qulonglong(st.st_ino));
             QFile file(path);
             if (info.isFile() && file.open(QIODevice::ReadOnly))
                 facts += "\n" + file.readAll();
@@ -204,11 +206,12 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
     test::ShowAndActivate(app_->Load());
     std::vector<test::SeenBox> seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, QStringLiteral("The settings file\n") + IniFile()
-                                + QStringLiteral("\nis 68719476736 bytes long, too large to be a settings file (at most "
-                                                 "16 MiB).\n\nThe program does not read it: it uses the default "
-                                                 "schedule and an empty account card, and it saves nothing into that "
-                                                 "file."));
+    EXPECT_EQ(seen[0].text,
+              QStringLiteral("The settings file\n") + IniFile()
+                  + QStringLiteral("\nis 68719476736 bytes long, too large to be a settings file (at most "
+                                   "16 MiB).\n\nThe program does not read it: it uses the default "
+                                   "schedule and an empty account card, and it saves nothing into that "
+                                   "file."));
     EXPECT_EQ(seen[0].title, AppTitle);
     EXPECT_EQ(seen[0].icon, QMessageBox::Warning);
     EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
@@ -225,9 +228,10 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
     QTest::mouseClick(form->Done, Qt::LeftButton);
     seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, QStringLiteral("The settings could not be saved in the file\n") + IniFile()
-                                + QStringLiteral("\n\nThe file is 68719476736 bytes long, too large for a settings "
-                                                 "file (at most 16 MiB); it is left as it is."));
+    EXPECT_EQ(seen[0].text,
+              QStringLiteral("The settings could not be saved in the file\n") + IniFile()
+                  + QStringLiteral("\n\nThe file is 68719476736 bytes long, too large for a settings "
+                                   "file (at most 16 MiB); it is left as it is."));
 
     // zvquote says so once and quotes with the default schedule.
     auto quote = [](const QStringList &extra) {
@@ -240,9 +244,10 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
     };
     const auto [stored, told] = quote({});
     const auto [defaults, quiet] = quote({QStringLiteral("--defaults")});
-    EXPECT_EQ(told, QStringLiteral("zvquote: ") + IniFile()
-                        + QStringLiteral(" is 68719476736 bytes long, too large to be a settings file (at most 16 "
-                                         "MiB); using the default schedule\n"));
+    EXPECT_EQ(told,
+              QStringLiteral("zvquote: ") + IniFile()
+                  + QStringLiteral(" is 68719476736 bytes long, too large to be a settings file (at most 16 "
+                                   "MiB); using the default schedule\n"));
     EXPECT_EQ(quiet, QString());
     EXPECT_FALSE(stored.isEmpty());
     EXPECT_EQ(stored, defaults);

@@ -245,8 +245,8 @@ TEST(SettingsWriteFault, ASaveFailsWhenAnotherHoldsTheDirectoryTooLong)
 
     const WriteOutcome outcome = SaveSchedule(CommissionSchedule::Defaults(), file);
     EXPECT_EQ(outcome.failures, ScheduleSize);
-    EXPECT_EQ(outcome.reason, "Another save into " + dir.Path()
-                                  + " (another copy of the program) did not finish within 3 seconds.");
+    EXPECT_EQ(outcome.reason,
+              "Another save into " + dir.Path() + " (another copy of the program) did not finish within 3 seconds.");
     EXPECT_EQ(test::ReadBytes(file), StoredSchedule());
 
     // Once the other save is over, saving works again.

@@ -52,7 +52,8 @@ std::vector<size_t> RequestStarts(const std::string &text)
 } // namespace
 
 StallingProxy::StallingProxy(std::string listenPath, std::string serverPath)
-    : listenPath_(std::move(listenPath)), serverPath_(std::move(serverPath))
+    : listenPath_(std::move(listenPath))
+    , serverPath_(std::move(serverPath))
 {
     sockaddr_un address;
     if (!Address(listenPath_, address) || ::pipe(wake_) != 0)

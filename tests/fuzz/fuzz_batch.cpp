@@ -36,12 +36,12 @@ void Check(const char *path, const std::vector<zv::Trade> &batch, const std::vec
 {
     for (size_t i = 0; i < batch.size(); ++i) {
         const zv::Trade &b = batch[i], &e = expected[i];
-        const zv::Single zv::Trade::*results[] = {&zv::Trade::StkCost, &zv::Trade::StkCom, &zv::Trade::StkInv,
+        const zv::Single zv::Trade::*results[] = {&zv::Trade::StkCost, &zv::Trade::StkCom,  &zv::Trade::StkInv,
                                                   &zv::Trade::StkRet,  &zv::Trade::OptPrem, &zv::Trade::OptCom,
                                                   &zv::Trade::OptInv,  &zv::Trade::OptRet};
         for (const auto member : results)
-            ZV_FUZZ_CHECK(Bits(b.*member) == Bits(e.*member), "%s, trade %zu: %.9g (%08x) instead of %.9g (%08x)",
-                          path, i, double(b.*member), Bits(b.*member), double(e.*member), Bits(e.*member));
+            ZV_FUZZ_CHECK(Bits(b.*member) == Bits(e.*member), "%s, trade %zu: %.9g (%08x) instead of %.9g (%08x)", path,
+                          i, double(b.*member), Bits(b.*member), double(e.*member), Bits(e.*member));
     }
 }
 

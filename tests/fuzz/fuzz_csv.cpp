@@ -10,10 +10,10 @@
 // bits set, a stream of the rest repeated to one line of up to 64 MB (or
 // 256 kB of many lines), read in constant memory (the fuzzer's memory
 // ceiling catches a reader whose memory follows the longest record).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -35,8 +35,7 @@ struct Read {
 std::FILE *OpenBytes(const std::string &bytes)
 {
     // fmemopen refuses an empty buffer.
-    std::FILE *stream = bytes.empty() ? std::tmpfile()
-                                      : fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "rb");
+    std::FILE *stream = bytes.empty() ? std::tmpfile() : fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "rb");
     ZV_FUZZ_CHECK(stream != nullptr, "cannot open a memory stream");
     return stream;
 }
@@ -56,8 +55,8 @@ Read ReadAll(const std::string &bytes, size_t chunkSize, size_t limit)
         ZV_FUZZ_CHECK(calls <= bytes.size() + 1, "no progress after %zu calls", calls);
         const bool ok = reader.Next(fields);
         if (ok || !reader.Error().empty()) {
-            ZV_FUZZ_CHECK(reader.RecordLine() > line, "a record on line %ld after one on line %ld",
-                          reader.RecordLine(), line);
+            ZV_FUZZ_CHECK(reader.RecordLine() > line, "a record on line %ld after one on line %ld", reader.RecordLine(),
+                          line);
             line = reader.RecordLine();
         }
         if (ok) {
@@ -184,8 +183,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Read read = ReadAll(input, chunkSize, limit);
     // Read in one chunk larger than the whole input, the records are the same.
     const Read whole = ReadAll(input, input.size() + 1, limit);
-    ZV_FUZZ_CHECK(whole.records == read.records && whole.errors == read.errors,
-                  "the records depend on the chunk size");
+    ZV_FUZZ_CHECK(whole.records == read.records && whole.errors == read.errors, "the records depend on the chunk size");
     // Written back, every record reads back as it was (with room for the quotes).
     for (bool bare : {false, true}) {
         const Read again = ReadAll(Write(read.records, bare), chunkSize, 5 * limit + 8);

@@ -79,17 +79,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool minus = !rest.empty() && rest[0] == '-' && rest.substr(1, a.prefix.size()) == a.prefix;
     if (minus)
         rest.remove_prefix(1);
-    ZV_FUZZ_CHECK(rest.substr(0, a.prefix.size()) == a.prefix, "\"%s\" lacks the prefix \"%s\"",
-                  shown.c_str(), a.prefix.c_str());
+    ZV_FUZZ_CHECK(rest.substr(0, a.prefix.size()) == a.prefix, "\"%s\" lacks the prefix \"%s\"", shown.c_str(),
+                  a.prefix.c_str());
     rest.remove_prefix(a.prefix.size());
 
     const size_t dot = rest.find('.');
     const std::string_view whole = rest.substr(0, dot);
     const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : rest.substr(dot + 1);
-    ZV_FUZZ_CHECK((dot != std::string_view::npos) == a.point, "\"%s\": point shown %d, asked %d",
-                  shown.c_str(), dot != std::string_view::npos, a.point);
-    ZV_FUZZ_CHECK(fraction.size() == static_cast<size_t>(a.decimals), "\"%s\": %zu decimals, asked %d",
-                  shown.c_str(), fraction.size(), a.decimals);
+    ZV_FUZZ_CHECK((dot != std::string_view::npos) == a.point, "\"%s\": point shown %d, asked %d", shown.c_str(),
+                  dot != std::string_view::npos, a.point);
+    ZV_FUZZ_CHECK(fraction.size() == static_cast<size_t>(a.decimals), "\"%s\": %zu decimals, asked %d", shown.c_str(),
+                  fraction.size(), a.decimals);
     for (char c : fraction)
         ZV_FUZZ_CHECK(c >= '0' && c <= '9', "\"%s\": not a digit in the decimals", shown.c_str());
 
@@ -102,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             ZV_FUZZ_CHECK(whole[k] == ',' && k != 0, "\"%s\": comma misplaced", shown.c_str());
             continue;
         }
-        ZV_FUZZ_CHECK(whole[k] >= '0' && whole[k] <= '9', "\"%s\": not a digit in the whole part",
-                      shown.c_str());
+        ZV_FUZZ_CHECK(whole[k] >= '0' && whole[k] <= '9', "\"%s\": not a digit in the whole part", shown.c_str());
         digits += whole[k];
     }
     ZV_FUZZ_CHECK(digits.size() >= static_cast<size_t>(a.wholeZeros), "\"%s\": fewer than %d whole digits",

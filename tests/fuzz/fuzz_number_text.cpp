@@ -13,9 +13,9 @@
 #include <cstring>
 #include <string>
 
-#include "schedule/number_text.h"
 #include "core/single.h"
 #include "core/val.h"
+#include "schedule/number_text.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -66,8 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ZV_FUZZ_CHECK(!mantissa.empty() && mantissa.find_first_not_of("0123456789.") == std::string::npos,
                   "\"%s\" is not a number text", text.c_str());
     if (mantissa.find('.') != std::string::npos)
-        ZV_FUZZ_CHECK(mantissa.back() != '0' && mantissa.back() != '.', "\"%s\": trailing zero or point",
-                      text.c_str());
+        ZV_FUZZ_CHECK(mantissa.back() != '0' && mantissa.back() != '.', "\"%s\": trailing zero or point", text.c_str());
     ZV_FUZZ_CHECK(mantissa.compare(0, 2, "0.") != 0, "\"%s\": a zero before the point", text.c_str());
     ZV_FUZZ_CHECK(mantissa.size() == 1 || mantissa[0] != '0', "\"%s\": a leading zero", text.c_str());
 
@@ -75,12 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const zv::Single back = zv::ToSingle(zv::Val(text));
     // A negative zero is written as 0: the same number everywhere the program uses it.
-    ZV_FUZZ_CHECK(back == value && (value != 0 || !std::signbit(back)),
-                  "\"%s\" reads back as %.9g, not %.9g", text.c_str(), double(back), double(value));
+    ZV_FUZZ_CHECK(back == value && (value != 0 || !std::signbit(back)), "\"%s\" reads back as %.9g, not %.9g",
+                  text.c_str(), double(back), double(value));
     ZV_FUZZ_CHECK(std::isinf(value) || std::memcmp(&back, &value, sizeof back) == 0 || value == 0,
                   "\"%s\": bits differ", text.c_str());
     if (sevenDigits)
-        ZV_FUZZ_CHECK(SignificantDigits(text) <= 7, "\"%s\" for a value typed with seven digits",
-                      text.c_str());
+        ZV_FUZZ_CHECK(SignificantDigits(text) <= 7, "\"%s\" for a value typed with seven digits", text.c_str());
     return 0;
 }

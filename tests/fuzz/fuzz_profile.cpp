@@ -280,8 +280,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const std::string expected(Unquote(Trim(value)));
     const std::string got = Read(section, key, file);
-    ZV_FUZZ_CHECK(got == expected, "wrote \"%.*s\", read back \"%s\"", static_cast<int>(value.size()),
-                  value.data(), got.c_str());
+    ZV_FUZZ_CHECK(got == expected, "wrote \"%.*s\", read back \"%s\"", static_cast<int>(value.size()), value.data(),
+                  got.c_str());
 
     size_t i = 0;
     for (const auto &s : sections) {

@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const double dollars = zv::Val(whole);
     ZV_FUZZ_CHECK(!std::isnan(reading.value), "NaN price");
-    ZV_FUZZ_CHECK(std::isfinite(reading.value) || std::fabs(dollars) >= FLT_MAX,
-                  "infinite price from %g dollars", dollars);
+    ZV_FUZZ_CHECK(std::isfinite(reading.value) || std::fabs(dollars) >= FLT_MAX, "infinite price from %g dollars",
+                  dollars);
     ZV_FUZZ_CHECK(reading.value == zv::ToSingle(dollars + zv::FractionValue(selected)),
                   "price %.9g from %g dollars and %d sixteenths", static_cast<double>(reading.value), dollars,
                   selected);

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const double value = zv::Val(text);
 
     const double expected = Reference(text);
-    ZV_FUZZ_CHECK(SameBits(value, expected), "Val gave %.17g, the reference %.17g for \"%.*s\"",
-                  value, expected, static_cast<int>(size), text.data());
+    ZV_FUZZ_CHECK(SameBits(value, expected), "Val gave %.17g, the reference %.17g for \"%.*s\"", value, expected,
+                  static_cast<int>(size), text.data());
 
     // The same text with a blank of each kind between every two characters.
     static const char Blanks[] = {' ', '\t', ' ', '\r', '\n'};
@@ -92,7 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     spread += ' ';
     const double spreadValue = zv::Val(spread);
-    ZV_FUZZ_CHECK(SameBits(value, spreadValue), "Val gave %.17g, with blanks between %.17g", value,
-                  spreadValue);
+    ZV_FUZZ_CHECK(SameBits(value, spreadValue), "Val gave %.17g, with blanks between %.17g", value, spreadValue);
     return 0;
 }

@@ -12,8 +12,8 @@
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
 #include "shell/order_form.h"
-#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 namespace zv::test {
 namespace {

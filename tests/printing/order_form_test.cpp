@@ -6,17 +6,17 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "platform/beep.h"
-#include "widgets/controls.h"
-#include "shell/order_form.h"
-#include "widgets/text_box.h"
 #include "platform/text_conversion.h"
+#include "shell/order_form.h"
 #include "tests/support/gui_test.h"
+#include "widgets/controls.h"
+#include "widgets/text_box.h"
 
 namespace zv::test {
 namespace {
@@ -54,8 +54,8 @@ protected:
 TEST_F(OrderFormTest, EnterMovesAroundTheCycleWithABeep)
 {
     const auto fields = form_->Fields();
-    const char *expected[] = {"OName", "OAddress", "OCity", "OState", "OZip",
-                              "OPhone", "OFax", "OWhere", "ONum", "OSite"};
+    const char *expected[] = {"OName",  "OAddress", "OCity",  "OState", "OZip",
+                              "OPhone", "OFax",     "OWhere", "ONum",   "OSite"};
     for (size_t i = 0; i < fields.size(); ++i)
         ASSERT_EQ(fields[i]->objectName(), QString::fromLatin1(expected[i]));
     ClickInto(fields[0]);
@@ -78,16 +78,11 @@ TEST_F(OrderFormTest, EachFieldTakesOnlyItsKeys)
         const char *refused;
     };
     const Case cases[] = {
-        {&OrderForm::OName, "aZ 09!,.-@", "[\\]^_`{~"},
-        {&OrderForm::OAddress, "aZ 09#/", "[\\]^_`|"},
-        {&OrderForm::OCity, "aZ 09:?", "[\\]^_`}"},
-        {&OrderForm::OState, "aZ 09!/", "[\\]^_`:@?"},
-        {&OrderForm::OWhere, "aZ 09(", "[\\]^_`;<"},
-        {&OrderForm::OPhone, " 09()-+", "aZ[\\]^_`:"},
-        {&OrderForm::OFax, " 09()-+", "aZ[\\]^_`:"},
-        {&OrderForm::ONum, " 09.,", "aZ[\\]^_`:"},
-        {&OrderForm::OZip, " 09", "aZ[\\]^_`-.!"},
-        {&OrderForm::OSite, " 09", "aZ[\\]^_`-.!"},
+        {&OrderForm::OName, "aZ 09!,.-@", "[\\]^_`{~"}, {&OrderForm::OAddress, "aZ 09#/", "[\\]^_`|"},
+        {&OrderForm::OCity, "aZ 09:?", "[\\]^_`}"},     {&OrderForm::OState, "aZ 09!/", "[\\]^_`:@?"},
+        {&OrderForm::OWhere, "aZ 09(", "[\\]^_`;<"},    {&OrderForm::OPhone, " 09()-+", "aZ[\\]^_`:"},
+        {&OrderForm::OFax, " 09()-+", "aZ[\\]^_`:"},    {&OrderForm::ONum, " 09.,", "aZ[\\]^_`:"},
+        {&OrderForm::OZip, " 09", "aZ[\\]^_`-.!"},      {&OrderForm::OSite, " 09", "aZ[\\]^_`-.!"},
     };
     for (const Case &c : cases) {
         TextBox *box = form_->*c.field;
@@ -389,8 +384,16 @@ TEST_F(OrderFormTest, AReopenedFormsAmountsFollowItsEmptyFields)
 
 TEST_F(OrderFormTest, FieldsAreNamedForAssistiveTools)
 {
-    const char *names[] = {"Name", "Address", "City", "State", "Zip", "Telephone #", "Fax #",
-                           "Where did you obtain this copy", "Number of single copies", "Number of site licences"};
+    const char *names[] = {"Name",
+                           "Address",
+                           "City",
+                           "State",
+                           "Zip",
+                           "Telephone #",
+                           "Fax #",
+                           "Where did you obtain this copy",
+                           "Number of single copies",
+                           "Number of site licences"};
     const auto fields = form_->Fields();
     for (size_t i = 0; i < fields.size(); ++i)
         EXPECT_EQ(fields[i]->accessibleName(), QString::fromLatin1(names[i]));

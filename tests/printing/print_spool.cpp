@@ -118,15 +118,17 @@ QString PrintSpool::NextDocument()
 {
     const QSet<QString> before(marked_.begin(), marked_.end());
     QString found;
-    WaitFor([&] {
-        for (const QString &name : Documents()) {
-            if (!before.contains(name)) {
-                found = QDir(dir_).filePath(name);
-                return true;
+    WaitFor(
+        [&] {
+            for (const QString &name : Documents()) {
+                if (!before.contains(name)) {
+                    found = QDir(dir_).filePath(name);
+                    return true;
+                }
             }
-        }
-        return false;
-    }, 20000);
+            return false;
+        },
+        20000);
     return found;
 }
 

@@ -34,11 +34,11 @@ private:
 struct PdfFacts {
     int pages = 0;
     double pageWidth = 0, pageHeight = 0; // points
-    QString text;                          // pdftotext, words separated by blanks and line ends
-    QStringList imageEncodings;            // one per image, as pdfimages -list names them
-    QStringList imageColours;              // one per image: "rgb", "gray", ...
-    QString words;                         // pdftotext -bbox output
-    QByteArray content;                    // every page's content stream, inflated: the painting operators
+    QString text;                         // pdftotext, words separated by blanks and line ends
+    QStringList imageEncodings;           // one per image, as pdfimages -list names them
+    QStringList imageColours;             // one per image: "rgb", "gray", ...
+    QString words;                        // pdftotext -bbox output
+    QByteArray content;                   // every page's content stream, inflated: the painting operators
 };
 
 // Runs pdfinfo, pdftotext and pdfimages on the file, and inflates its pages'

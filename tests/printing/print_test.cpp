@@ -22,15 +22,15 @@
 #include "platform/beep.h"
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
-#include "widgets/artwork.h"
-#include "widgets/controls.h"
 #include "shell/order_form.h"
-#include "widgets/print_image.h"
 #include "shell/reg_form.h"
-#include "widgets/text_box.h"
 #include "tests/printing/print_spool.h"
 #include "tests/printing/show_recorder.h"
 #include "tests/support/gui_test.h"
+#include "widgets/artwork.h"
+#include "widgets/controls.h"
+#include "widgets/print_image.h"
+#include "widgets/text_box.h"
 
 namespace zv::test {
 namespace {
@@ -100,13 +100,13 @@ TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
     EXPECT_EQ(page.pages, 1);
     EXPECT_TRUE(shown.Names().isEmpty()) << shown.Names().join(',').toStdString();
     const QString text = page.text.simplified();
-    for (const QString &expected : {QStringLiteral("Acme Widgets"), QStringLiteral("1,500"), QStringLiteral("1,200"),
-                                    price, premium, QStringLiteral("Stock Position"),
-                                    QStringLiteral("Option Position"), QStringLiteral("Company")})
+    for (const QString &expected :
+         {QStringLiteral("Acme Widgets"), QStringLiteral("1,500"), QStringLiteral("1,200"), price, premium,
+          QStringLiteral("Stock Position"), QStringLiteral("Option Position"), QStringLiteral("Company")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
     // The eight amounts as the main window shows them.
-    for (const QLabel *amount : {main->StkCostCap, main->StkComCap, main->StkInvCap, main->StkRetCap,
-                                 main->OptPremCap, main->OptComCap, main->OptInvCap, main->OptRetCap}) {
+    for (const QLabel *amount : {main->StkCostCap, main->StkComCap, main->StkInvCap, main->StkRetCap, main->OptPremCap,
+                                 main->OptComCap, main->OptInvCap, main->OptRetCap}) {
         ASSERT_FALSE(amount->text().isEmpty());
         EXPECT_TRUE(page.words.contains(QStringLiteral(">%1</word>").arg(amount->text())))
             << amount->objectName().toStdString() << " " << amount->text().toStdString();
@@ -131,8 +131,10 @@ TEST_F(PrintTest, ZvquotePrintoutIsThePrintedPage)
     // The same texts for both: a box starts with one blank when entered,
     // which zvquote's options do not have, so it is erased first.
     const std::pair<TextBox *, QString> entries[] = {
-        {main->CompNameText, QStringLiteral("Acme Widgets")}, {main->NumShareText, QStringLiteral("1500")},
-        {main->StkPriceText, QStringLiteral("12.8")},         {main->NumOptText, QStringLiteral("12")},
+        {main->CompNameText, QStringLiteral("Acme Widgets")},
+        {main->NumShareText, QStringLiteral("1500")},
+        {main->StkPriceText, QStringLiteral("12.8")},
+        {main->NumOptText, QStringLiteral("12")},
         {main->PremText, QStringLiteral("2.4")},
     };
     for (const auto &[box, text] : entries) {
@@ -237,11 +239,16 @@ TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
     OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     const std::pair<TextBox *, QString> entries[] = {
-        {form->OName, QStringLiteral("Pat Doe")},      {form->OAddress, QStringLiteral("12 Elm Street")},
-        {form->OCity, QStringLiteral("Springfield")},  {form->OState, QStringLiteral("IL")},
-        {form->OZip, QStringLiteral("62704")},         {form->OPhone, QStringLiteral("(217) 555-0142")},
-        {form->OFax, QStringLiteral("(217) 555-0143")}, {form->OWhere, QStringLiteral("A friend")},
-        {form->ONum, QStringLiteral("3")},             {form->OSite, QStringLiteral("2")},
+        {form->OName, QStringLiteral("Pat Doe")},
+        {form->OAddress, QStringLiteral("12 Elm Street")},
+        {form->OCity, QStringLiteral("Springfield")},
+        {form->OState, QStringLiteral("IL")},
+        {form->OZip, QStringLiteral("62704")},
+        {form->OPhone, QStringLiteral("(217) 555-0142")},
+        {form->OFax, QStringLiteral("(217) 555-0143")},
+        {form->OWhere, QStringLiteral("A friend")},
+        {form->ONum, QStringLiteral("3")},
+        {form->OSite, QStringLiteral("2")},
     };
     for (const auto &[box, text] : entries) {
         ClickInto(box);

@@ -22,8 +22,8 @@ public:
     std::string GetProfileString(const std::string &section, const std::string &key, const std::string &defaultText,
                                  int size) override
     {
-        calls.push_back("GetProfileString(" + section + "," + key + "," + defaultText + "," + std::to_string(size) +
-                        ")");
+        calls.push_back("GetProfileString(" + section + "," + key + "," + defaultText + "," + std::to_string(size)
+                        + ")");
         return entry;
     }
     int LoadLibrary(const std::string &name) override
@@ -83,23 +83,41 @@ TEST(PrinterSetupCommand, RunsItsStepsInOrder)
     const std::string noPrinter = "Message(No default printer selected.\r\nPlease check your installation.)";
     const std::string failed = "Message(Can't run Printer Setup\r\nPlease check your installation)";
     const CommandCase cases[] = {
-        {"a full entry", "Office Laser,OFCLASER,LPT1:", 0x2000, -1,
+        {"a full entry",
+         "Office Laser,OFCLASER,LPT1:",
+         0x2000,
+         -1,
          {read, load, "DoPrinterSetup[Office Laser][OFCLASER.drv][LPT1:]", free}},
-        {"blanks kept", "Office Laser, OFCLASER, LPT1:", 0x2000, -1,
+        {"blanks kept",
+         "Office Laser, OFCLASER, LPT1:",
+         0x2000,
+         -1,
          {read, load, "DoPrinterSetup[Office Laser][ OFCLASER.drv][ LPT1:]", free}},
         {"empty entry", "", 0x2000, -1, {read, noPrinter}},
         {"no second comma", "Office Laser,OFCLASER", 0x2000, -1, {read, noPrinter}},
         {"empty port", "Office Laser,OFCLASER,", 0x2000, -1, {read, noPrinter}},
         {"empty driver", "Office Laser,,LPT1:", 0x2000, -1, {read, noPrinter}},
         {"empty device", ",OFCLASER,LPT1:", 0x2000, -1, {read, noPrinter}},
-        {"text after a zero character", std::string("Office Laser\0,OFCLASER,LPT1:", 28), 0x2000, -1,
+        {"text after a zero character",
+         std::string("Office Laser\0,OFCLASER,LPT1:", 28),
+         0x2000,
+         -1,
          {read, noPrinter}},
         {"library not loaded", "Office Laser,OFCLASER,LPT1:", 31, -1, {read, "LoadLibrary(PSETUP.DLL)"}},
-        {"library handle 32 is loaded", "Office Laser,OFCLASER,LPT1:", 32, -1,
+        {"library handle 32 is loaded",
+         "Office Laser,OFCLASER,LPT1:",
+         32,
+         -1,
          {read, load, "DoPrinterSetup[Office Laser][OFCLASER.drv][LPT1:]", "FreeLibrary(32)"}},
-        {"result 1 fails", "Office Laser,OFCLASER,LPT1:", 0x2000, 1,
+        {"result 1 fails",
+         "Office Laser,OFCLASER,LPT1:",
+         0x2000,
+         1,
          {read, load, "DoPrinterSetup[Office Laser][OFCLASER.drv][LPT1:]", free, failed}},
-        {"result 0 fails", "Office Laser,OFCLASER,LPT1:", 0x2000, 0,
+        {"result 0 fails",
+         "Office Laser,OFCLASER,LPT1:",
+         0x2000,
+         0,
          {read, load, "DoPrinterSetup[Office Laser][OFCLASER.drv][LPT1:]", free, failed}},
     };
     for (const CommandCase &c : cases) {

@@ -68,7 +68,8 @@ protected:
 std::map<std::string, std::string> TextAmounts(const std::string &text)
 {
     std::map<std::string, std::string> amounts;
-    const std::regex row(R"((Stock Cost|Commission|Investment|Return) +(\S+) +(Premiums|Commission|Investment|Return) +(\S+))");
+    const std::regex row(
+        R"((Stock Cost|Commission|Investment|Return) +(\S+) +(Premiums|Commission|Investment|Return) +(\S+))");
     for (std::sregex_iterator it(text.begin(), text.end(), row), end; it != end; ++it) {
         amounts["stock " + (*it)[1].str()] = (*it)[2];
         amounts["option " + (*it)[3].str()] = (*it)[4];
@@ -114,8 +115,10 @@ TEST_F(PrintoutTest, WritesTheCalculationPageOfTheQuotedTrade)
         const char *stockCommission;      // as the schedule in use makes it, or null
     };
     const Case cases[] = {
-        {"a full trade", "--company 'Acme Corp.' --shares 1500 --price 12.8 --contracts 12 --premium 2.4",
-         {"Acme Corp.", "1,500", "12 1/2", "12", "2 1/4"}, nullptr},
+        {"a full trade",
+         "--company 'Acme Corp.' --shares 1500 --price 12.8 --contracts 12 --premium 2.4",
+         {"Acme Corp.", "1,500", "12 1/2", "12", "2 1/4"},
+         nullptr},
         {"a loss", "--defaults --company Tiny --shares 1 --price 0.1", {"Tiny", "1", "0 1/16", "0", "-37.44"}, nullptr},
         {"nothing typed", "", {"0"}, "0.00"},
         // The file's raised minimum of 45.00 for ten shares at ten dollars,
@@ -152,8 +155,7 @@ TEST_F(PrintoutTest, WritesTheCalculationPageOfTheQuotedTrade)
         for (const std::string &entry : c.entries)
             EXPECT_TRUE(HasWords(words, entry)) << entry << " not on the page";
         for (const char *caption : {"Company", "# Shares", "Price", "# Options", "Premium", "Stock Position",
-                                    "Option Position", "Stock Cost", "Premiums", "Commission", "Investment",
-                                    "Return"})
+                                    "Option Position", "Stock Cost", "Premiums", "Commission", "Investment", "Return"})
             EXPECT_TRUE(HasWords(words, caption)) << caption << " not on the page";
     }
 }
@@ -167,11 +169,12 @@ TEST_F(PrintoutTest, ThePaperFollowsTheLocale)
     for (const Case &c : {Case{"en_US.UTF-8", "612 x 792 pts (letter)"}, Case{"de_DE.UTF-8", "595 x 842 pts (A4)"},
                           Case{"C", "595 x 842 pts (A4)"}}) {
         const std::string pdf = dir_ + "/quote.pdf";
-        const Outcome run = Shell("LC_ALL=" + std::string(c.locale) + " " ZVQUOTE_PATH " --shares 10 --printout '" + pdf + "'");
+        const Outcome run =
+            Shell("LC_ALL=" + std::string(c.locale) + " " ZVQUOTE_PATH " --shares 10 --printout '" + pdf + "'");
         ASSERT_EQ(run.status, 0) << run.err;
         const Outcome info = Shell("pdfinfo '" + pdf + "'");
         EXPECT_NE(info.out.find(std::string("Page size:       ") + c.paper), std::string::npos) << c.locale << "\n"
-                                                                                               << info.out;
+                                                                                                << info.out;
     }
     // The toolkit is the printout module's alone: zvquote itself starts
     // without loading it.

@@ -14,12 +14,12 @@
 #include <sys/stat.h>
 
 #include "platform/beep.h"
+#include "platform/look.h"
 #include "schedule/ini_path.h"
 #include "schedule/settings_file.h"
-#include "widgets/controls.h"
-#include "platform/look.h"
-#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
+#include "widgets/controls.h"
+#include "widgets/text_box.h"
 
 namespace zv::test {
 namespace {
@@ -110,8 +110,8 @@ TEST_F(ConfigureTest, ShowsEachValueInItsFormat)
 {
     WriteIni("[Schedule]\r\nValue4=22.4\r\nValue7=\r\nValue2=2,500\r\n");
     Configure *form = Open();
-    const std::pair<int, const char *> shown[] = {{1, "0"},     {2, "2"},      {3, ".01400"}, {4, "22"},
-                                                  {5, "2,501"}, {7, ".00000"}, {38, "37.50"}, {35, ".06"},
+    const std::pair<int, const char *> shown[] = {{1, "0"},     {2, "2"},       {3, ".01400"}, {4, "22"},
+                                                  {5, "2,501"}, {7, ".00000"},  {38, "37.50"}, {35, ".06"},
                                                   {43, "1.75"}, {21, "500,001"}};
     for (const auto &[n, text] : shown)
         EXPECT_EQ(form->Text(n)->text(), QString::fromLatin1(text)) << "Text" << n;
@@ -329,13 +329,14 @@ TEST_F(ConfigureTest, NoDirectoryGivesTheSystemErrorAndTheFallback)
     EXPECT_EQ(seen[0].title, QStringLiteral("System Error"));
     EXPECT_EQ(seen[0].icon, QMessageBox::Critical);
     // The system's message as it stands, one line each.
-    EXPECT_EQ(seen[0].text, QStringLiteral("SYSTEM ERROR: Unable to determine Windows Directory.\n"
-                                           "\n"
-                                           "Error Number Unknown.\n"
-                                           "Assuming Windows Directory to be C:\\WINDOWS.\n"
-                                           "\n"
-                                           "It is STRONGLY RECOMMENDED that you save your work \n"
-                                           "and SHUT DOWN this application."));
+    EXPECT_EQ(seen[0].text,
+              QStringLiteral("SYSTEM ERROR: Unable to determine Windows Directory.\n"
+                             "\n"
+                             "Error Number Unknown.\n"
+                             "Assuming Windows Directory to be C:\\WINDOWS.\n"
+                             "\n"
+                             "It is STRONGLY RECOMMENDED that you save your work \n"
+                             "and SHUT DOWN this application."));
     EXPECT_EQ(BeepCount(), beeps + 1);
     const std::string fallback = ConfigDir().toStdString() + "/zvcalc-" + std::to_string(::geteuid());
     EXPECT_EQ(form_->IniPath, fallback + "/ZV.INI");

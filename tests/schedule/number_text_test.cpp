@@ -9,9 +9,9 @@
 #include <ostream>
 #include <random>
 
-#include "schedule/schedule_values.h"
-#include "schedule/schedule_table.h"
 #include "core/val.h"
+#include "schedule/schedule_table.h"
+#include "schedule/schedule_values.h"
 
 namespace zv::test {
 namespace {
@@ -53,17 +53,17 @@ TEST_P(NumberTextCases, WritesTheGeneralNumberText)
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NumberTextCases,
-    ::testing::Values(TextCase{2500, " 2500"}, TextCase{0.014f, " .014"}, TextCase{37.5f, " 37.5"},
-                      TextCase{0.5f, " .5"}, TextCase{0, " 0"}, TextCase{-0.0f, " 0"}, TextCase{-2.5f, "-2.5"},
-                      TextCase{-0.25f, "-.25"}, TextCase{0.00085f, " .00085"}, TextCase{0.00001f, " .00001"},
-                      TextCase{123456.7f, " 123456.7"}, TextCase{1000000, " 1000000"},
-                      TextCase{9999999, " 9999999"}, TextCase{16777215, " 16777215"},
-                      TextCase{16777217.0f, " 16777216"}, TextCase{1e7f, " 1E+07"}, TextCase{2.5e12f, " 2.5E+12"},
-                      TextCase{1.5e-6f, " 1.5E-06"}, TextCase{3.4028235e38f, " 3.4028235E+38"},
-                      TextCase{1e-45f, " 1E-45"}, TextCase{INFINITY, " 1E+39"}, TextCase{-INFINITY, "-1E+39"},
-                      // The shortest digits of this single, 7.038531E-26, land one single off
-                      // when read through a double, as Val reads: the text takes one digit more.
-                      TextCase{FromBits(0x15ae43fd), " 7.0385307E-26"}, TextCase{FromBits(0x95ae43fd), "-7.0385307E-26"}));
+    ::testing::Values(
+        TextCase{2500, " 2500"}, TextCase{0.014f, " .014"}, TextCase{37.5f, " 37.5"}, TextCase{0.5f, " .5"},
+        TextCase{0, " 0"}, TextCase{-0.0f, " 0"}, TextCase{-2.5f, "-2.5"}, TextCase{-0.25f, "-.25"},
+        TextCase{0.00085f, " .00085"}, TextCase{0.00001f, " .00001"}, TextCase{123456.7f, " 123456.7"},
+        TextCase{1000000, " 1000000"}, TextCase{9999999, " 9999999"}, TextCase{16777215, " 16777215"},
+        TextCase{16777217.0f, " 16777216"}, TextCase{1e7f, " 1E+07"}, TextCase{2.5e12f, " 2.5E+12"},
+        TextCase{1.5e-6f, " 1.5E-06"}, TextCase{3.4028235e38f, " 3.4028235E+38"}, TextCase{1e-45f, " 1E-45"},
+        TextCase{INFINITY, " 1E+39"}, TextCase{-INFINITY, "-1E+39"},
+        // The shortest digits of this single, 7.038531E-26, land one single off
+        // when read through a double, as Val reads: the text takes one digit more.
+        TextCase{FromBits(0x15ae43fd), " 7.0385307E-26"}, TextCase{FromBits(0x95ae43fd), "-7.0385307E-26"}));
 
 TEST(NumberText, DefaultsComeBackInTheirShortestForm)
 {

@@ -54,8 +54,8 @@ TEST_P(ProfileRead, ReadsByTheRules)
     std::string upper = c.key;
     for (char &ch : upper)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    std::vector<ProfileValue> values = {{"Missing", "<none>", {}}, {c.key, "<default>", {}},
-                                        {" ", "<blank key>", {}}, {upper, "<default>", {}}};
+    std::vector<ProfileValue> values = {
+        {"Missing", "<none>", {}}, {c.key, "<default>", {}}, {" ", "<blank key>", {}}, {upper, "<default>", {}}};
     const ProfileFileInfo info = GetPrivateProfileStrings(c.section, values, c.size, dir.File("ZV.INI"));
     EXPECT_EQ(info.state, ProfileFileState::Read);
     EXPECT_EQ(values[1].text, c.expected);
@@ -101,8 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"NulBeforeHeader", "\0[S]\r\nA=3\r\n"s, "S", "A", "<default>"},
         ReadCase{"CutToSizeLessOne", "[S]\r\nA=" + Long300 + "\r\n", "S", "A", std::string(254, 'x')},
         ReadCase{"SizeFour", "[S]\r\nA=abcdef\r\n", "S", "A", "abc", 4},
-        ReadCase{"SizeOne", "[S]\r\nA=abcdef\r\n", "S", "A", "", 1},
-        ReadCase{"DefaultCutToo", "", "S", "A", "<de", 4},
+        ReadCase{"SizeOne", "[S]\r\nA=abcdef\r\n", "S", "A", "", 1}, ReadCase{"DefaultCutToo", "", "S", "A", "<de", 4},
         ReadCase{"QuotedLongerThanTheBuffer", "[S]\r\nA=\"" + Long300 + "\"\r\n", "S", "A", std::string(254, 'x')},
         ReadCase{"QuotedCutBeforeItsEnd", "[S]\r\nA='abcdef'\r\n", "S", "A", "abc", 4},
         ReadCase{"ManyBlanksBeforeEquals", "[S]\r\nA" + std::string(1000, ' ') + "\t=5\r\n", "S", "A", "5"},
@@ -110,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LongerNameIsNotTheKey", "[S]\r\nAB=1\r\nA=2\r\n", "S", "A", "2"},
         ReadCase{"ManyBlanksAfterEquals", "[S]\r\nA=" + std::string(1000, ' ') + "v" + std::string(1000, '\t') + "\r\n",
                  "S", "A", "v"},
-        ReadCase{"HeaderBlanksTrimmed", "[" + std::string(300, ' ') + "S" + std::string(300, '\t') + "]\r\nA=1\r\n", "S",
-                 "A", "1"},
+        ReadCase{"HeaderBlanksTrimmed", "[" + std::string(300, ' ') + "S" + std::string(300, '\t') + "]\r\nA=1\r\n",
+                 "S", "A", "1"},
         ReadCase{"HeaderRunsToTheLastBracket", "[S] x ]\r\nA=1\r\n", "S", "A", "<default>"},
         ReadCase{"BracketInTheHeaderName", "[S]x]\r\nA=1\r\n", "S]x", "A", "1"},
         ReadCase{"BracketKeyInsideTheSection", "[S]\r\n[A=1\r\nB=2\r\n", "S", "B", "2"},
@@ -161,7 +160,8 @@ TEST(ProfileFile, DamagedFilesReadWithoutHarm)
         const std::string after = ReadBytes(file);
         EXPECT_EQ(after.compare(0, bytes.size(), bytes), 0) << "round " << round;
         const std::string added = "[Schedule]\r\nValue1=42\r\n";
-        EXPECT_TRUE(after.size() >= added.size() && after.compare(after.size() - added.size(), added.size(), added) == 0)
+        EXPECT_TRUE(after.size() >= added.size()
+                    && after.compare(after.size() - added.size(), added.size(), added) == 0)
             << "round " << round;
     }
 }
@@ -292,19 +292,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BatchCase{"NewFile", false, "", {{"Value1", " 0"}, {"Value2", " 2500"}, {"CusName", "Ann"}}},
         BatchCase{"EmptyFile", true, "", {{"A", "1"}, {"B", "2"}}},
-        BatchCase{"InPlaceAndAfterTheLastKey", true, "[schedule]\r\nVALUE2=5\r\n\r\n;c\r\n[O]\r\nX=1\r\n",
+        BatchCase{"InPlaceAndAfterTheLastKey",
+                  true,
+                  "[schedule]\r\nVALUE2=5\r\n\r\n;c\r\n[O]\r\nX=1\r\n",
                   {{"Value1", "1"}, {"Value2", "2"}, {"Value3", "3"}}},
         BatchCase{"SectionAddedToAnUnendedFile", true, "[O]\r\nX=1", {{"A", "1"}, {"B", "2"}}},
         BatchCase{"LastLineUnended", true, "[Schedule]\r\nA=1", {{"B", "2"}, {"A", "3"}, {"C", "4"}}},
         BatchCase{"ReplacedLastLineUnended", true, "[Schedule]\r\nA=1", {{"A", "2"}, {"B", "3"}}},
         BatchCase{"HeaderOnlyUnended", true, "[Schedule]", {{"A", "2"}, {"B", "3"}}},
-        BatchCase{"KeysGivenTwice", true, "[Schedule]\r\nX=0\r\n",
+        BatchCase{"KeysGivenTwice",
+                  true,
+                  "[Schedule]\r\nX=0\r\n",
                   {{"A", "1"}, {"a", "2"}, {"B", "3"}, {" X ", "4"}, {"b", "5"}, {"A", "6"}, {"x", "7"}}},
-        BatchCase{"FirstOfTwoSections", true, "[Schedule]\r\nA=1\r\n[Schedule]\r\nB=1\r\n",
+        BatchCase{"FirstOfTwoSections",
+                  true,
+                  "[Schedule]\r\nA=1\r\n[Schedule]\r\nB=1\r\n",
                   {{"B", "2"}, {"A", "3"}, {"C", "4"}}},
         BatchCase{"ByteOrderMarkOnly", true, "\xEF\xBB\xBF", {{"A", "1"}, {"B", "2"}}},
-        BatchCase{"SpellingAndBlanksOfTheFile", true, "[Schedule]\r\n  a  = 1\r\nB=2",
-                  {{"A", "x"}, {"b", "y"}, {"c", "z"}}},
+        BatchCase{
+            "SpellingAndBlanksOfTheFile", true, "[Schedule]\r\n  a  = 1\r\nB=2", {{"A", "x"}, {"b", "y"}, {"c", "z"}}},
         BatchCase{"KeysBeforeTheHeader", true, "A=5\r\n[Schedule]\r\n", {{"A", "6"}, {"B", "7"}}},
         BatchCase{"LfLines", true, "[Schedule]\nA=1\nB=2\n", {{"B", "3"}, {"C", "4"}, {"A", "5"}}},
         BatchCase{"CrLines", true, "[Schedule]\rA=1\rB=2", {{"B", "3"}, {"C", "4"}}},
@@ -350,29 +356,29 @@ TEST_P(ProfileWriteFailure, LeavesTheOldFileAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ProfileWriteFailure,
-    ::testing::Values(
-        FailureCase{"ReadOnlyFile",
-                    [](const ScratchDir &dir) {
-                        ::mkdir(dir.File("box").c_str(), 0700);
-                        WriteBytes(dir.File("box/ZV.INI"), "[Schedule]\r\nValue1=1\r\n");
-                        ::chmod(dir.File("box/ZV.INI").c_str(), 0444);
-                    }},
-        FailureCase{"ReadOnlyDirectory",
-                    [](const ScratchDir &dir) {
-                        ::mkdir(dir.File("box").c_str(), 0700);
-                        WriteBytes(dir.File("box/ZV.INI"), "[Schedule]\r\nValue1=1\r\n");
-                        ::chmod(dir.File("box").c_str(), 0555);
-                    }},
-        FailureCase{"DirectoryInPlaceOfFile",
-                    [](const ScratchDir &dir) {
-                        ::mkdir(dir.File("box").c_str(), 0700);
-                        ::mkdir(dir.File("box/ZV.INI").c_str(), 0700);
-                    }},
-        FailureCase{"ValueWithLineBreak", [](const ScratchDir &dir) {
-                        ::mkdir(dir.File("box").c_str(), 0700);
-                        WriteBytes(dir.File("box/ZV.INI"), "[Schedule]\r\nValue1=1\r\n");
-                    },
-                    "1\r\n[Other]"}),
+    ::testing::Values(FailureCase{"ReadOnlyFile",
+                                  [](const ScratchDir &dir) {
+                                      ::mkdir(dir.File("box").c_str(), 0700);
+                                      WriteBytes(dir.File("box/ZV.INI"), "[Schedule]\r\nValue1=1\r\n");
+                                      ::chmod(dir.File("box/ZV.INI").c_str(), 0444);
+                                  }},
+                      FailureCase{"ReadOnlyDirectory",
+                                  [](const ScratchDir &dir) {
+                                      ::mkdir(dir.File("box").c_str(), 0700);
+                                      WriteBytes(dir.File("box/ZV.INI"), "[Schedule]\r\nValue1=1\r\n");
+                                      ::chmod(dir.File("box").c_str(), 0555);
+                                  }},
+                      FailureCase{"DirectoryInPlaceOfFile",
+                                  [](const ScratchDir &dir) {
+                                      ::mkdir(dir.File("box").c_str(), 0700);
+                                      ::mkdir(dir.File("box/ZV.INI").c_str(), 0700);
+                                  }},
+                      FailureCase{"ValueWithLineBreak",
+                                  [](const ScratchDir &dir) {
+                                      ::mkdir(dir.File("box").c_str(), 0700);
+                                      WriteBytes(dir.File("box/ZV.INI"), "[Schedule]\r\nValue1=1\r\n");
+                                  },
+                                  "1\r\n[Other]"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ProfileFile, RefusesValuesThatWouldAddLines)
@@ -445,8 +451,8 @@ struct LinkCase {
     const char *name;
     // Makes what the link leads to and returns the link's text.
     std::string (*make)(const ScratchDir &dir);
-    bool written;          // written through the link, or refused
-    std::string reason;    // the reason a refusal gives; "TARGET" stands for the real path
+    bool written;           // written through the link, or refused
+    std::string reason;     // the reason a refusal gives; "TARGET" stands for the real path
     bool needsRoot = false; // making another user's file takes the superuser
 };
 
@@ -520,7 +526,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [[maybe_unused]] const int ignored = ::chown(dir.File("theirs.ini").c_str(), OtherUser, OtherUser);
                      return dir.File("theirs.ini");
                  },
-                 false, "It is a link to TARGET, a file that belongs to another user; nothing was written to it.", true},
+                 false, "It is a link to TARGET, a file that belongs to another user; nothing was written to it.",
+                 true},
         LinkCase{"Directory",
                  [](const ScratchDir &dir) {
                      ::mkdir(dir.File("folder").c_str(), 0700);
@@ -546,8 +553,9 @@ TEST(ProfileFile, ASaveRemovesTheNewFilesOfSavesCutShort)
     WriteBytes(file, "[S]\r\nA=1\r\n");
     // What a killed save leaves, and names that only look like it.
     const std::vector<std::string> leftovers = {".ZV.INI.Ab3dE6gH", ".ZV.INI.00000000"};
-    const std::vector<std::string> kept = {".ZV.INI.Ab3dE6g", ".ZV.INI.Ab3dE6gH9", ".ZV.INI.Ab3-E6gH", "ZV.INI.Ab3dE6gH",
-                                           ".ZV.INX.Ab3dE6gH", ".OTHER.Ab3dE6gH", "notes.txt"};
+    const std::vector<std::string> kept = {".ZV.INI.Ab3dE6g", ".ZV.INI.Ab3dE6gH9", ".ZV.INI.Ab3-E6gH",
+                                           "ZV.INI.Ab3dE6gH", ".ZV.INX.Ab3dE6gH",  ".OTHER.Ab3dE6gH",
+                                           "notes.txt"};
     for (const std::string &name : leftovers)
         WriteBytes(dir.File(name), "[S]\r\nA=half");
     for (const std::string &name : kept)

@@ -33,15 +33,24 @@ TEST(ScheduleTable, EveryKeyIsItsOwnField)
         int key;
     };
     const Named named[] = {
-        {schedule.stockTiers[0].from, 1},         {schedule.stockTiers[0].to, 2},
-        {schedule.stockTiers[2].rate, 11},        {schedule.stockTiers[4].fixed, 20},
-        {schedule.stockTop.from, 21},             {schedule.stockTop.fixed, 23},
-        {schedule.optionTiers[0].from, 24},       {schedule.optionTiers[1].to, 29},
-        {schedule.optionTop.rate, 33},            {schedule.stockMinimum.perShare, 35},
-        {schedule.stockMinimum.perTransaction, 38}, {schedule.stockMaximum.firstBand, 39},
-        {schedule.stockMaximum.perShareAfter, 41}, {schedule.optionMinimum.base, 42},
-        {schedule.optionMaximum.perContract, 44}, {schedule.optionMaximum.perContractAfter, 45},
-        {schedule.lowPrice.rate, 46},             {schedule.lowPrice.fixed, 47},
+        {schedule.stockTiers[0].from, 1},
+        {schedule.stockTiers[0].to, 2},
+        {schedule.stockTiers[2].rate, 11},
+        {schedule.stockTiers[4].fixed, 20},
+        {schedule.stockTop.from, 21},
+        {schedule.stockTop.fixed, 23},
+        {schedule.optionTiers[0].from, 24},
+        {schedule.optionTiers[1].to, 29},
+        {schedule.optionTop.rate, 33},
+        {schedule.stockMinimum.perShare, 35},
+        {schedule.stockMinimum.perTransaction, 38},
+        {schedule.stockMaximum.firstBand, 39},
+        {schedule.stockMaximum.perShareAfter, 41},
+        {schedule.optionMinimum.base, 42},
+        {schedule.optionMaximum.perContract, 44},
+        {schedule.optionMaximum.perContractAfter, 45},
+        {schedule.lowPrice.rate, 46},
+        {schedule.lowPrice.fixed, 47},
         {schedule.optionMaximum.firstContracts, 48},
     };
     for (const Named &n : named)

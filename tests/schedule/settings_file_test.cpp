@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "schedule/schedule_table.h"
 #include "core/val.h"
+#include "schedule/schedule_table.h"
 #include "tests/schedule/scratch_dir.h"
 
 namespace zv::test {

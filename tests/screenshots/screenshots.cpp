@@ -23,15 +23,15 @@
 #include "calculator/main_form.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
+#include "platform/twips.h"
 #include "printing/printout_page.h"
 #include "schedule/configure_form.h"
+#include "shell/application.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "widgets/page_painter.h"
 #include "shell/reg_form.h"
-#include "shell/application.h"
 #include "shell/startup.h"
-#include "platform/twips.h"
+#include "widgets/page_painter.h"
 #include "widgets/text_box.h"
 
 namespace {
@@ -66,8 +66,8 @@ void SavePage(zv::Form *form, const QDir &dir, const QString &name)
     const double dpi = 96;
     const QSize size(qRound(client->width() * dpi / client->logicalDpiX()),
                      qRound(client->height() * dpi / client->logicalDpiY()));
-    SavePage(size, [client](QPainter &painter, double dpi) { zv::PaintClient(painter, client, dpi, dpi); }, dir,
-             name);
+    SavePage(
+        size, [client](QPainter &painter, double dpi) { zv::PaintClient(painter, client, dpi, dpi); }, dir, name);
 }
 
 void TypeAndLeave(zv::TextBox *box, const QString &text)
@@ -140,9 +140,11 @@ int main(int argc, char **argv)
 
     // The pages: the printout copies the trade calculated above.
     const zv::PrintOutFields printout = zv::LoadPrintOut(state.CurrentTrade);
-    const QSize printoutSize = zv::TwipsToDevice({0, 0, zv::PrintOutWidthTwips, zv::PrintOutHeightTwips}, 96, 96).size();
-    SavePage(printoutSize, [&printout](QPainter &painter, double dpi) { zv::PaintPrintOut(painter, printout, dpi, dpi); },
-             dir, QStringLiteral("printout-page"));
+    const QSize printoutSize =
+        zv::TwipsToDevice({0, 0, zv::PrintOutWidthTwips, zv::PrintOutHeightTwips}, 96, 96).size();
+    SavePage(
+        printoutSize, [&printout](QPainter &painter, double dpi) { zv::PaintPrintOut(painter, printout, dpi, dpi); },
+        dir, QStringLiteral("printout-page"));
     auto *copy = new zv::RegForm(state.Order);
     copy->OnLoad();
     SavePage(copy, dir, QStringLiteral("order-copy-page"));

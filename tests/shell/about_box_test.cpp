@@ -11,13 +11,13 @@
 #include <ostream>
 
 #include "calculator/main_form.h"
-#include "widgets/text_box.h"
-#include "widgets/artwork.h"
-#include "widgets/controls.h"
-#include "shell/credit_form.h"
 #include "platform/look.h"
+#include "shell/credit_form.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
+#include "widgets/artwork.h"
+#include "widgets/controls.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 namespace {
@@ -175,7 +175,8 @@ TEST_F(AboutBoxTest, CreatedAfreshEachTime)
         EXPECT_EQ(credit->Label2->text(), QStringLiteral("Version 1.0"));
         EXPECT_EQ(QApplication::focusWidget(), credit->Command1);
         const QRect screen = credit->screen()->geometry();
-        EXPECT_NEAR(credit->x(), screen.left() + (screen.width() - std::max(TwipsToPixelsX(3270), credit->width() + 2)) / 2, 1);
+        EXPECT_NEAR(credit->x(),
+                    screen.left() + (screen.width() - std::max(TwipsToPixelsX(3270), credit->width() + 2)) / 2, 1);
         QTest::keyClick(credit->windowHandle(), Qt::Key_Space);
     });
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -35,13 +35,12 @@ TEST_P(ClockText, FollowsThePattern)
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, ClockText,
-    ::testing::Values(ClockCase{QDateTime(QDate(2025, 1, 3), QTime(9, 7)), "Friday    January 03 2025    09:07 AM"},
-                      ClockCase{QDateTime(QDate(2024, 12, 26), QTime(15, 5)),
-                                "Thursday    December 26 2024    03:05 PM"},
-                      ClockCase{QDateTime(QDate(2025, 1, 3), QTime(0, 30)), "Friday    January 03 2025    12:30 AM"},
-                      ClockCase{QDateTime(QDate(2025, 1, 3), QTime(12, 0)), "Friday    January 03 2025    12:00 PM"},
-                      ClockCase{QDateTime(QDate(2025, 1, 3), QTime(23, 59, 59)),
-                                "Friday    January 03 2025    11:59 PM"}),
+    ::testing::Values(
+        ClockCase{QDateTime(QDate(2025, 1, 3), QTime(9, 7)), "Friday    January 03 2025    09:07 AM"},
+        ClockCase{QDateTime(QDate(2024, 12, 26), QTime(15, 5)), "Thursday    December 26 2024    03:05 PM"},
+        ClockCase{QDateTime(QDate(2025, 1, 3), QTime(0, 30)), "Friday    January 03 2025    12:30 AM"},
+        ClockCase{QDateTime(QDate(2025, 1, 3), QTime(12, 0)), "Friday    January 03 2025    12:00 PM"},
+        ClockCase{QDateTime(QDate(2025, 1, 3), QTime(23, 59, 59)), "Friday    January 03 2025    11:59 PM"}),
     [](const auto &info) { return info.param.moment.toString(QStringLiteral("yyyyMMdd_HHmm")).toStdString(); });
 
 class ClockTick : public test::GuiTest {};

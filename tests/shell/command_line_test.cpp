@@ -20,9 +20,9 @@ namespace {
 struct ProgramRun {
     std::string out;
     std::string err;
-    int status = -1;     // exit status, or -1 when ended by a signal
-    bool shown = false;  // the program reported its main window shown
-    bool hung = false;   // still running after the guard's limit, and killed
+    int status = -1;    // exit status, or -1 when ended by a signal
+    bool shown = false; // the program reported its main window shown
+    bool hung = false;  // still running after the guard's limit, and killed
 };
 
 // A private home, settings and runtime directory for one run.

@@ -33,8 +33,8 @@ namespace {
 QPalette DarkPalette()
 {
     const QColor window(53, 53, 53), base(25, 25, 25), accent(42, 130, 218);
-    QPalette dark(Qt::white, window, window.lighter(150), window.darker(150), window.darker(120), Qt::white,
-                  Qt::red, base, window);
+    QPalette dark(Qt::white, window, window.lighter(150), window.darker(150), window.darker(120), Qt::white, Qt::red,
+                  base, window);
     dark.setColor(QPalette::ButtonText, Qt::white);
     dark.setColor(QPalette::AlternateBase, window);
     dark.setColor(QPalette::Highlight, accent);

@@ -17,10 +17,10 @@
 #include <unistd.h>
 
 #include "calculator/main_form.h"
-#include "widgets/text_box.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 namespace {
@@ -81,8 +81,8 @@ TEST_F(HelpEngineTest, IndexOpensTheHelpWindowWithTheIndex)
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Z&V Commission Calculator Help"));
     EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
     const QString text = help->Browser()->toPlainText();
-    for (const char *subject : {"Entering a trade", "The commission schedule", "Your account card and dialing the broker",
-                                "Printing a calculation", "Printer setup"})
+    for (const char *subject : {"Entering a trade", "The commission schedule",
+                                "Your account card and dialing the broker", "Printing a calculation", "Printer setup"})
         EXPECT_THAT(text.toStdString(), HasSubstr(subject));
 
     // A link shows its topic; Back returns to the index.
@@ -139,8 +139,8 @@ TEST_F(HelpEngineTest, NeverLooksInTheCurrentDirectory)
     // beside it, and the installed data directory.
     ResetHelpDirectories();
     const QString own = QCoreApplication::applicationDirPath();
-    EXPECT_EQ(HelpDirectories(), (QStringList{own, QDir::cleanPath(own + "/../share/zvcalc"),
-                                              QStringLiteral(ZV_DATADIR_FOR_TEST)}));
+    EXPECT_EQ(HelpDirectories(),
+              (QStringList{own, QDir::cleanPath(own + "/../share/zvcalc"), QStringLiteral(ZV_DATADIR_FOR_TEST)}));
 
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(withFile_.path()));

@@ -22,7 +22,7 @@ struct ParseCase {
     const char *name;
     const char *text;
     bool valid;
-    const char *indexId;   // the topic shown first, when valid
+    const char *indexId; // the topic shown first, when valid
     size_t topics;
 };
 
@@ -49,16 +49,14 @@ TEST_P(HelpFileParse, FindsTopicsAndIndex)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HelpFileParse,
-    ::testing::Values(
-        ParseCase{"index_named", "ZVHELP 1\n.topic a A\nx\n.topic index Contents\ny\n", true, "index", 2},
-        ParseCase{"first_topic_without_index", "ZVHELP 1\n.topic a A\nx\n.topic b B\n", true, "a", 2},
-        ParseCase{"crlf_and_bom", "\xEF\xBB\xBFZVHELP 1\r\n.topic index I\r\ntext\r\n", true, "index", 1},
-        ParseCase{"duplicate_id_keeps_first", "ZVHELP 1\n.topic a A\n.topic a Again\n", true, "a", 1},
-        ParseCase{"bad_id_skipped", "ZVHELP 1\n.topic a<b> X\n.topic ok OK\n", true, "ok", 1},
-        ParseCase{"no_signature", ".topic index I\ntext\n", false, "", 0},
-        ParseCase{"binary", "\x89PNG\r\n\x1a\n", false, "", 0},
-        ParseCase{"empty", "", false, "", 0},
-        ParseCase{"no_topics", "ZVHELP 1\n.title T\nloose text\n", false, "", 0}));
+    ::testing::Values(ParseCase{"index_named", "ZVHELP 1\n.topic a A\nx\n.topic index Contents\ny\n", true, "index", 2},
+                      ParseCase{"first_topic_without_index", "ZVHELP 1\n.topic a A\nx\n.topic b B\n", true, "a", 2},
+                      ParseCase{"crlf_and_bom", "\xEF\xBB\xBFZVHELP 1\r\n.topic index I\r\ntext\r\n", true, "index", 1},
+                      ParseCase{"duplicate_id_keeps_first", "ZVHELP 1\n.topic a A\n.topic a Again\n", true, "a", 1},
+                      ParseCase{"bad_id_skipped", "ZVHELP 1\n.topic a<b> X\n.topic ok OK\n", true, "ok", 1},
+                      ParseCase{"no_signature", ".topic index I\ntext\n", false, "", 0},
+                      ParseCase{"binary", "\x89PNG\r\n\x1a\n", false, "", 0}, ParseCase{"empty", "", false, "", 0},
+                      ParseCase{"no_topics", "ZVHELP 1\n.title T\nloose text\n", false, "", 0}));
 
 TEST(HelpFileHtml, BlocksLinksAndEscaping)
 {

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "calculator/main_form.h"
-#include "widgets/artwork.h"
 #include "shell/credit_form.h"
 #include "tests/support/gui_test.h"
+#include "widgets/artwork.h"
 
 namespace zv {
 namespace {

@@ -11,22 +11,22 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <gtest/gtest.h>
 
 #include "account/account_command.h"
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
+#include "platform/help_commands.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "platform/help_commands.h"
-#include "widgets/text_box.h"
 #include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 namespace {
@@ -216,7 +216,8 @@ TEST_F(KeyboardTest, F10AndTheArrowsWalkTheWholeMenuBar)
         Press(main_, step.key);
         ASSERT_TRUE(test::WaitFor([&] {
             return bar->activeAction() == step.current && (!step.open || step.open->isVisible());
-        })) << "on " << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "nothing");
+        })) << "on "
+            << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "nothing");
         for (QMenu *menu : {main_->FileMenu, main_->HelpMenu})
             EXPECT_EQ(menu->isVisible(), menu == step.open) << menu->title().toStdString();
     }
@@ -253,12 +254,13 @@ TEST_P(AccountFromTheBarTest, OpensTheAccountWindow)
     EXPECT_EQ(QApplication::focusWidget(), main_->NumShareText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, AccountFromTheBarTest, ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down, Qt::Key_Up),
+INSTANTIATE_TEST_SUITE_P(Keys, AccountFromTheBarTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Down, Qt::Key_Up),
                          [](const auto &info) {
                              return info.param == Qt::Key_Return ? "Return"
-                                    : info.param == Qt::Key_Enter ? "Enter"
-                                    : info.param == Qt::Key_Down  ? "Down"
-                                                                  : "Up";
+                                 : info.param == Qt::Key_Enter   ? "Enter"
+                                 : info.param == Qt::Key_Down    ? "Down"
+                                                                 : "Up";
                          });
 
 // --- F1 and Esc -------------------------------------------------------------
@@ -290,7 +292,8 @@ TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
     } windows[] = {
         {"Configure", [this] { app_->ShowConfigure(); }, [](Form *f) { static_cast<Configure *>(f)->Cancel->click(); }},
         {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { static_cast<ZVAcc *>(f)->Done->click(); }},
-        {"OrderForm", [this] { app_->ShowOrderForm(); }, [](Form *f) { static_cast<OrderForm *>(f)->OrdCancel->click(); }},
+        {"OrderForm", [this] { app_->ShowOrderForm(); },
+         [](Form *f) { static_cast<OrderForm *>(f)->OrdCancel->click(); }},
         {"Credit", [] { ShowAbout(); }, [](Form *f) { static_cast<Credit *>(f)->Command1->click(); }},
     };
     app_->LoadConfigureHidden();
@@ -316,13 +319,14 @@ TEST_F(KeyboardTest, HelpOpenedFromAModalWindowOutlivesIt)
     // The help window stays when the account card that asked for it goes,
     // and the main window and the help window both take the keyboard again.
     QPointer<HelpWindow> help;
-    test::WhileModal([] { ShowAccount(); }, [&](Form *modal) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
-        Press(modal, Qt::Key_F1);
-        help = ShownIndex();
-        ASSERT_TRUE(help);
-        static_cast<ZVAcc *>(modal)->Done->click();
-    });
+    test::WhileModal([] { ShowAccount(); },
+                     [&](Form *modal) {
+                         ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+                         Press(modal, Qt::Key_F1);
+                         help = ShownIndex();
+                         ASSERT_TRUE(help);
+                         static_cast<ZVAcc *>(modal)->Done->click();
+                     });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());

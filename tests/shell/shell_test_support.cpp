@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
-#include "widgets/window_model.h"
 #include "tests/support/gui_test.h"
+#include "widgets/window_model.h"
 
 namespace zv::test {
 

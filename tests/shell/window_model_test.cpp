@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "calculator/main_form.h"
+#include "tests/shell/shell_test_support.h"
+#include "tests/support/gui_test.h"
 #include "widgets/controls.h"
 #include "widgets/text_box.h"
 #include "widgets/window_model.h"
-#include "tests/shell/shell_test_support.h"
-#include "tests/support/gui_test.h"
 
 namespace zv {
 namespace {

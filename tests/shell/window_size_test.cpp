@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "account/zvacc_form.h"
@@ -40,9 +40,8 @@ QMap<QString, std::pair<Size, Size>> ReadmeSizes()
     QFile file(QStringLiteral(ZV_README));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZV_README;
     const QString text = QString::fromUtf8(file.readAll());
-    const QRegularExpression row(
-        QStringLiteral("^\\|[^|`]*`(\\w+)`[^|]*\\| (\\d+) × (\\d+) \\| (\\d+) × (\\d+) \\|"),
-        QRegularExpression::MultilineOption);
+    const QRegularExpression row(QStringLiteral("^\\|[^|`]*`(\\w+)`[^|]*\\| (\\d+) × (\\d+) \\| (\\d+) × (\\d+) \\|"),
+                                 QRegularExpression::MultilineOption);
     QMap<QString, std::pair<Size, Size>> sizes;
     for (auto it = row.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
@@ -62,9 +61,9 @@ struct MadeWindow {
 struct WindowCase {
     const char *name;
     std::function<MadeWindow()> make;
-    bool shown;           // shown on screen, not only printed
-    const char *lowest;   // the control the client area grows to hold, if it grows in height
-    const char *widest;   // likewise in width
+    bool shown;         // shown on screen, not only printed
+    const char *lowest; // the control the client area grows to hold, if it grows in height
+    const char *widest; // likewise in width
 };
 
 class WindowSizeTest : public test::GuiTest {

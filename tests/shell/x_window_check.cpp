@@ -71,8 +71,7 @@ bool ShowsColour(xcb_connection_t *c, xcb_window_t window, uint32_t rgb)
     if (!geometry)
         return false;
     auto image = Own(xcb_get_image_reply(
-        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u),
-        nullptr));
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width, geometry->height, ~0u), nullptr));
     if (!image || image->depth != 24)
         return false;
     const uint8_t *data = xcb_get_image_data(image.get());
@@ -145,8 +144,8 @@ bool Check(const char *title, bool close)
 
     bool ok = true;
     auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, found), nullptr));
-    auto origin = Own(xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, found, screen->root, 0, 0), nullptr));
+    auto origin =
+        Own(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, found, screen->root, 0, 0), nullptr));
     if (!geometry || !origin)
         return Fail("cannot read the window's geometry");
     const int x = origin->dst_x, y = origin->dst_y, w = geometry->width, h = geometry->height;

@@ -8,7 +8,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 void PrintTo(const QString &text, std::ostream *os)
 {
     *os << '"' << text.toStdString() << '"';

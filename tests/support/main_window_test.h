@@ -8,8 +8,8 @@
 #include <QStringList>
 
 #include "calculator/main_form.h"
-#include "widgets/text_box.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 namespace zv::test {
 
