@@ -206,8 +206,15 @@ void CheckSizeLimit(std::string_view section, std::string_view key, std::string_
     std::vector<zv::ProfileValue> values = {{std::string(key), "\x01missing", {}}};
     const zv::ProfileFileInfo info = zv::GetPrivateProfileStrings(section, values, 8192, file);
     const bool tooLarge = target > zv::ProfileFileLimit;
-    ZV_FUZZ_CHECK((info.state == zv::ProfileFileState::TooLarge) == tooLarge, "a file of %zu bytes read as %d", target,
-                  static_cast<int>(info.state));
+    // A blank section or key name asks for nothing, and the file is not
+    // opened at all.
+    const bool asked = !Trim(section).empty() && !Trim(key).empty();
+    if (asked)
+        ZV_FUZZ_CHECK((info.state == zv::ProfileFileState::TooLarge) == tooLarge, "a file of %zu bytes read as %d",
+                      target, static_cast<int>(info.state));
+    else
+        ZV_FUZZ_CHECK(info.state == zv::ProfileFileState::Missing, "a blank name read the file (%d)",
+                      static_cast<int>(info.state));
     if (tooLarge)
         ZV_FUZZ_CHECK(values[0].text == "\x01missing", "a file past the limit was read");
 
