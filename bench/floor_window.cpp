@@ -1,8 +1,10 @@
 // The toolkit's floor for the start-up benchmark: a bare Qt Widgets window
 // with the same kinds and number of widgets as the main window (the menu bar
 // with its menus and items, three frames, the labels, five line edits, a
-// picture and a timer) and no logic. It reports its first exposure the same
-// way the program does (ZV_REPORT_MAPPED=1).
+// picture and a timer) and no logic. It starts as the program does: the
+// program's own font warm-up reads the system's fonts on a second thread
+// while the window is built. It reports its first exposure and first paint
+// the same way the program does (ZV_REPORT_MAPPED=1).
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "platform/font_warmup.h"
 #include "shell/mapped_report.h"
 
 namespace {
@@ -27,7 +30,9 @@ QLabel *Label(QWidget *parent, const char *text, int x, int y, int w, int h)
 
 int main(int argc, char **argv)
 {
+    zv::FontWarmup fonts;
     QApplication app(argc, argv);
+    fonts.ApplicationReady();
     zv::MappedReport::InstallIfAsked();
 
     QWidget window;
@@ -90,5 +95,7 @@ int main(int argc, char **argv)
     timer.start();
 
     window.show();
-    return app.exec();
+    const int status = app.exec();
+    fonts.Finish();
+    return status;
 }

@@ -1,9 +1,11 @@
 #!/bin/bash
 # Builds the benchmarks and prints every figure of the program's speed and
 # footprint:
-#   1. start-up: zvcalc against a bare window of the same widgets (zvfloor),
-#      on a private X server, alternating runs: median time to the first
-#      mapped window and median peak resident memory, and their ratios;
+#   1. start-up: zvcalc against a bare window of the same widgets (zvfloor)
+#      that starts with the same font warm-up, on a private X server with a
+#      private session bus, alternating runs: median time to the first mapped
+#      window, to the end of its first paint, median peak resident memory,
+#      and their ratios;
 #   2. the commission rules and a whole trade calculation, one trade at a
 #      time and as a batch (Google Benchmark);
 #   3. responsiveness: leaving a numeric box until the eight results show
@@ -21,7 +23,9 @@ cmake --build "$build" -j"$(nproc)" >/dev/null
 
 work="$(mktemp -d)"
 xvfb_pid=""
+bus_pid=""
 cleanup() {
+  if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
@@ -40,6 +44,11 @@ export DISPLAY=":$(cat "$work/display")"
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# A private session bus, as a desktop session has one: without it the toolkit
+# starts one of its own at every start (dbus-launch --autolaunch).
+dbus-daemon --session --fork --nopidfile --print-address=4 --print-pid=5 4>"$work/bus" 5>"$work/bus.pid"
+bus_pid=$(cat "$work/bus.pid")
+export DBUS_SESSION_BUS_ADDRESS="$(cat "$work/bus")"
 # A settings file for the program to read, as a user's would be.
 zvcalc_settings="$XDG_CONFIG_HOME/zvcalc/ZV.INI"
 mkdir -p "$(dirname "$zvcalc_settings")"
@@ -54,18 +63,20 @@ for _ in $(seq "$runs"); do
   "$probe" "$build/zvcalc" >>"$work/zvcalc.txt"
   "$probe" "$build/bench/zvfloor" >>"$work/floor.txt"
 done
-calc_ms=$(cut -d' ' -f1 "$work/zvcalc.txt" | median)
-floor_ms=$(cut -d' ' -f1 "$work/floor.txt" | median)
-calc_kb=$(cut -d' ' -f2 "$work/zvcalc.txt" | median)
-floor_kb=$(cut -d' ' -f2 "$work/floor.txt" | median)
-awk -v cm="$calc_ms" -v fm="$floor_ms" -v ck="$calc_kb" -v fk="$floor_kb" 'BEGIN {
-  printf "zvcalc  %7.1f ms to mapped  %7d kB peak\n", cm, ck
-  printf "floor   %7.1f ms to mapped  %7d kB peak\n", fm, fk
-  printf "ratio   %7.2f x time (goal 1.15)  %5.2f x memory (goal 1.20)\n", cm / fm, ck / fk
+column() { cut -d' ' -f"$1" "$2" | median; }
+awk -v cm="$(column 1 "$work/zvcalc.txt")" -v fm="$(column 1 "$work/floor.txt")" \
+    -v cp="$(column 2 "$work/zvcalc.txt")" -v fp="$(column 2 "$work/floor.txt")" \
+    -v ck="$(column 3 "$work/zvcalc.txt")" -v fk="$(column 3 "$work/floor.txt")" 'BEGIN {
+  printf "zvcalc  %6.1f ms to mapped  %6.1f ms to painted  %7d kB peak\n", cm, cp, ck
+  printf "floor   %6.1f ms to mapped  %6.1f ms to painted  %7d kB peak\n", fm, fp, fk
+  printf "ratio   %6.2f x mapped  %6.2f x painted (goal 1.05)  %5.2f x memory (goal 1.10)\n", cm / fm, cp / fp, ck / fk
 }'
+kill "$bus_pid" 2>/dev/null || true
+bus_pid=""
 kill "$xvfb_pid" 2>/dev/null || true
 wait "$xvfb_pid" 2>/dev/null || true
 xvfb_pid=""
+unset DBUS_SESSION_BUS_ADDRESS
 
 echo
 echo "== Commission rules and a whole trade (goal 50 M trades/s)"
