@@ -70,7 +70,8 @@ void ShowValue(QLabel *label, Single value)
 
 } // namespace
 
-MainForm::MainForm()
+MainForm::MainForm(EditorLoad editorLoad)
+    : editorLoad_(editorLoad)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Commission Calculator"));
@@ -234,7 +235,10 @@ void MainForm::ConnectHandlers()
 void MainForm::OnLoad()
 {
     CenterForm(this);
-    LoadConfigureHidden();
+    if (editorLoad_ == EditorLoad::AfterFirstPaint)
+        LoadConfigureAfterFirstPaint(this);
+    else
+        LoadConfigureHidden();
     Timer1->start();
 }
 

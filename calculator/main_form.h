@@ -19,7 +19,15 @@ class TextBox;
 class MainForm : public Form {
     Q_OBJECT
 public:
-    MainForm();
+    // When the Load handler loads the schedule editor, hidden (which reads
+    // the schedule into memory).
+    enum class EditorLoad {
+        WithWindow,      // at once
+        AfterFirstPaint, // the program's start: right after this window's
+                         // first paint, and before any input is handled
+    };
+
+    explicit MainForm(EditorLoad editorLoad = EditorLoad::WithWindow);
     ~MainForm() override;
 
     void OnLoad() override;
@@ -71,6 +79,7 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void Timer1Tick();
+    EditorLoad editorLoad_;
     bool refocusPrice_ = false;
     bool refocusPremium_ = false;
 };

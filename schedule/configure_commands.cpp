@@ -1,6 +1,8 @@
 #include "shell/shell_commands.h"
 
+#include "platform/profile_file.h"
 #include "schedule/configure_form.h"
+#include "shell/after_first_paint.h"
 
 namespace zv {
 
@@ -18,6 +20,20 @@ FormRef<Configure> &ConfigureWindow()
 void LoadConfigureHidden()
 {
     ConfigureWindow().Load();
+}
+
+void LoadConfigureAfterFirstPaint(Form *mainWindow)
+{
+    // Where the settings directory cannot be determined, loading the editor
+    // says so: that message still comes before the main window shows.
+    if (GetWindowsDirectory(nullptr, 0) == 0) {
+        LoadConfigureHidden();
+        return;
+    }
+    RunAfterFirstPaint(mainWindow, [mainWindow] {
+        if (!mainWindow->IsUnloaded())
+            LoadConfigureHidden();
+    });
 }
 
 void ShowConfigure()

@@ -13,13 +13,14 @@ PACKAGES="
   fonts-liberation fonts-dejavu-core
   libfontconfig-dev libcups2-dev
 "
-# The tests (a private print server, an X server, the desktop and package
-# checkers), the benchmarks, the fuzz targets and the Debian package.
+# The tests (a private print server, an X server and input sent through it,
+# the desktop and package checkers), the benchmarks (a private session bus),
+# the fuzz targets and the Debian package.
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-qpa-plugins locales
   cups cups-client cups-bsd poppler-utils
-  xvfb xauth x11-utils libxcb1-dev desktop-file-utils librsvg2-bin
+  xvfb xauth x11-utils libxcb1-dev python3-xlib dbus-daemon desktop-file-utils librsvg2-bin
   appstream groff-base dpkg-dev file lintian
   clang libclang-rt-14-dev
 "

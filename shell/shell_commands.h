@@ -7,9 +7,14 @@ class QWidget;
 
 namespace zv {
 
+class Form;
+
 // Schedule editor: loaded hidden at start-up, shown by File > Configure,
 // unloaded at shut-down.
 void LoadConfigureHidden();
+// At the program's start: loaded hidden right after the main window's first
+// paint, and before the program handles any input.
+void LoadConfigureAfterFirstPaint(Form *mainWindow);
 void ShowConfigure();
 void UnloadConfigure();
 

@@ -27,7 +27,9 @@ void InitialiseApplication(bool styleChosen)
 void Startup::Start()
 {
     MappedReport::InstallIfAsked();
-    MainForm *form = mainForm_.Load();
+    // The window shows without waiting for the schedule editor, which is
+    // loaded right after its first paint, before any input is handled.
+    MainForm *form = mainForm_.Load(MainForm::EditorLoad::AfterFirstPaint);
     connect(form, &MainForm::ShutDownRequested, this, &Startup::ShutDown, Qt::QueuedConnection);
     connect(&termination_, &TerminationSignal::Received, this, &Startup::ShutDown, Qt::UniqueConnection);
     form->show();

@@ -16,7 +16,8 @@ void InitialiseApplication(bool styleChosen = false);
 class Startup : public QObject {
     Q_OBJECT
 public:
-    // Loads and shows the main window (which loads the schedule editor hidden).
+    // Loads and shows the main window (which loads the schedule editor hidden
+    // right after its first paint, before any input is handled).
     // File > Exit, a close of the main window and the session's SIGTERM all
     // lead to ShutDown.
     void Start();

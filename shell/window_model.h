@@ -6,6 +6,7 @@
 // FormRef<T> is how one window holds another that it opens.
 #include <QPointer>
 #include <QWidget>
+#include <utility>
 
 #include "shell/twips.h"
 
@@ -74,10 +75,13 @@ public:
     T *Get() const { return form_ && !form_->IsUnloaded() ? form_.data() : nullptr; }
     bool IsLoaded() const { return Get() != nullptr; }
 
-    T *Load()
+    // Creates the window (from the arguments given) and runs its Load
+    // handler, unless it is loaded already.
+    template <class... Args>
+    T *Load(Args &&...args)
     {
         if (!IsLoaded()) {
-            form_ = new T();
+            form_ = new T(std::forward<Args>(args)...);
             form_->OnLoad();
         }
         return form_.data();
