@@ -1,9 +1,11 @@
 // One start-up measurement: starts a program with ZV_REPORT_MAPPED=1, takes
 // the time from just before the process starts to the "mapped <ns>" line the
 // program prints when its first window is exposed and to the "painted <ns>"
-// line it prints when that window's first paint is done, lets it settle,
-// reads its peak resident memory (VmHWM) and ends it. Prints
-// "<ms to mapped> <ms to painted> <kB>".
+// line it prints when that window's first paint is done, and the processor
+// time its main thread had used by then (less disturbed by other work on the
+// machine than the elapsed time); lets it settle, reads its peak resident
+// memory (VmHWM) and ends it. Prints
+// "<ms to mapped> <ms to painted> <kB> <main thread's processor ms to painted>".
 //   zvstartprobe PROGRAM [ARGS...]
 #include <poll.h>
 #include <signal.h>
@@ -38,6 +40,16 @@ long PeakKb(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// The time the process's main thread has run, in nanoseconds (the first
+// field of its schedstat), or -1.
+long long MainThreadRunNs(pid_t pid)
+{
+    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+    long long ns = -1;
+    schedstat >> ns;
+    return ns;
 }
 
 // The clock reading of the first whole line "<word> <ns>" in the text, or -1.
@@ -76,7 +88,7 @@ int main(int argc, char **argv)
     }
     close(out[1]);
 
-    long long mapped = -1, painted = -1;
+    long long mapped = -1, painted = -1, ran = -1;
     std::string pending;
     char buffer[512];
     const long long deadline = start + 30'000'000'000LL;
@@ -90,6 +102,8 @@ int main(int argc, char **argv)
         pending.append(buffer, static_cast<size_t>(n));
         mapped = Reported(pending, "mapped");
         painted = Reported(pending, "painted");
+        if (painted >= 0)
+            ran = MainThreadRunNs(pid);
     }
     int result = 0;
     if (mapped < 0 || painted < 0) {
@@ -98,7 +112,7 @@ int main(int argc, char **argv)
         result = 1;
     } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        std::printf("%.2f %.2f %ld\n", (mapped - start) / 1e6, (painted - start) / 1e6, PeakKb(pid));
+        std::printf("%.2f %.2f %ld %.2f\n", (mapped - start) / 1e6, (painted - start) / 1e6, PeakKb(pid), ran / 1e6);
     }
     kill(pid, SIGTERM);
     int status = 0;
