@@ -6,7 +6,8 @@
 #      private session bus, alternating runs: median time to the first mapped
 #      window, to the end of its first paint, median peak resident memory,
 #      the processor time of the main thread up to the first paint, and
-#      their ratios;
+#      their ratios; and whether a second thread loading the main window's
+#      faces first makes them cheaper for the main thread;
 #   2. the commission rules and a whole trade calculation, one trade at a
 #      time and as a batch (Google Benchmark);
 #   3. responsiveness: leaving a numeric box until the eight results show
@@ -90,6 +91,15 @@ awk -v cm="$(column 1 "$work/zvcalc.txt")" -v fm="$(column 1 "$work/floor.txt")"
     cm / fm, cp / fp, ck / fk, cc / fc
 }'
 stop_x_server
+# The main window's faces beyond the default loaded and drawn on the main
+# thread, with and without a second thread having done the same first.
+for _ in $(seq 20); do
+  "$build/bench/zvfontthreads" first >>"$work/fonts-first.txt"
+  "$build/bench/zvfontthreads" none >>"$work/fonts-none.txt"
+done 2>/dev/null
+awk -v f="$(median <"$work/fonts-first.txt")" -v n="$(median <"$work/fonts-none.txt")" 'BEGIN {
+  printf "the four faces beyond the default on the main thread: %.2f ms after a second thread loaded them, %.2f ms without\n", f, n
+}'
 
 echo
 echo "== Commission rules and a whole trade (goal 50 M trades/s)"
