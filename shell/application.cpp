@@ -5,12 +5,14 @@
 #include <QApplication>
 
 #include "account/account_command.h"
+#include "core/profile_file.h"
 #include "platform/help_commands.h"
 #include "platform/termination_signal.h"
 #include "printing/print_commands.h"
 #include "shell/credit_form.h"
 #include "shell/mapped_report.h"
 #include "shell/order_form.h"
+#include "widgets/after_first_paint.h"
 
 namespace zv {
 
@@ -21,14 +23,25 @@ Application::~Application()
     Unload();
 }
 
-MainForm *Application::Load()
+MainForm *Application::Load(EditorLoad editorLoad)
 {
     if (MainForm *form = mainForm_.Get())
         return form;
     MainForm *form = mainForm_.Load(state_.Schedule, state_.CurrentTrade);
     // The main window's load: centred, then the editor loaded hidden, which
     // reads the schedule, so that it is in memory before the first figure.
-    LoadConfigureHidden();
+    // At the program's start the window shows without waiting for it: the
+    // editor is loaded right after the first paint, and always before the
+    // first key or click is handled. Where the settings directory cannot be
+    // determined, the editor's load says so before the window shows.
+    if (editorLoad == EditorLoad::AfterFirstPaint && GetWindowsDirectory(nullptr, 0) != 0) {
+        RunAfterFirstPaint(form, [this] {
+            if (mainForm_.Get())
+                LoadConfigureHidden();
+        });
+    } else {
+        LoadConfigureHidden();
+    }
     connect(form, &MainForm::PrintRequested, this, &Application::Print);
     connect(form, &MainForm::PrinterSetupRequested, this, &Application::PrinterSetup);
     connect(form, &MainForm::ConfigureRequested, this, &Application::ShowConfigure);
@@ -42,7 +55,7 @@ MainForm *Application::Load()
 void Application::Start()
 {
     MappedReport::InstallIfAsked();
-    MainForm *form = Load();
+    MainForm *form = Load(EditorLoad::AfterFirstPaint);
     if (!termination_) {
         termination_ = std::make_unique<TerminationSignal>();
         connect(termination_.get(), &TerminationSignal::Received, this, &Application::ShutDown);

@@ -31,7 +31,10 @@ public:
 
     // Loads the main window, which then loads the schedule editor hidden (so
     // the schedule is read), and connects the menu commands; nothing is shown.
-    MainForm *Load();
+    // When the editor is loaded: at once, or (the program's start) right
+    // after the main window's first paint, before any input is handled.
+    enum class EditorLoad { WithWindow, AfterFirstPaint };
+    MainForm *Load(EditorLoad editorLoad = EditorLoad::WithWindow);
     // Loads and shows the main window, and takes the session's SIGTERM.
     void Start();
     // Closes help, unloads the main window and the schedule editor, and ends

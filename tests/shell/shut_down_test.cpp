@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -165,6 +167,46 @@ TEST_F(StartupTest, StartShowsTheMainWindowCentredWithTheSchedule)
     EXPECT_EQ(main->Timer1->interval(), 500);
     // Ending the loop needs a running one.
     EXPECT_EQ(test::RunEventLoop([&] { app_->ShutDown(); }), 0);
+}
+
+// The main window shows first; the schedule editor, hidden, is loaded right
+// after its first paint and reads the schedule from the settings file then.
+TEST_F(StartupTest, TheScheduleEditorIsLoadedRightAfterTheFirstPaint)
+{
+    ASSERT_TRUE(QDir().mkpath(ConfigDir() + QStringLiteral("/zvcalc")));
+    QFile ini(IniFile());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Schedule]\r\nValue38=40\r\n");
+    ini.close();
+    app_->Start();
+    ASSERT_NE(app_->Main(), nullptr);
+    EXPECT_TRUE(app_->Main()->isVisible());
+    EXPECT_THAT(test::LoadedForms(), ::testing::Not(::testing::Contains(QStringLiteral("Configure"))));
+    EXPECT_EQ(State().Schedule.Value(38), 0.0f) << "nothing read yet";
+    EXPECT_TRUE(test::WaitFor([] { return test::LoadedForms().contains(QStringLiteral("Configure")); }));
+    EXPECT_EQ(State().Schedule.Value(38), 40.0f);
+    EXPECT_THAT(test::VisibleWindows(), ::testing::ElementsAre(QStringLiteral("MainForm")));
+    EXPECT_EQ(test::RunEventLoop([&] { app_->ShutDown(); }), 0);
+}
+
+// Without a settings directory, the editor's load tells the user so before
+// the main window shows, and the program goes on with the fallback.
+TEST_F(StartupTest, WithoutASettingsDirectoryTheSystemErrorComesBeforeTheMainWindow)
+{
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    qputenv("TMPDIR", ConfigDir().toLocal8Bit());
+    QStringList visibleAtTheBox = {QStringLiteral("<no box>")};
+    boxes_->OnBox = [&](const test::SeenBox &) { visibleAtTheBox = test::VisibleWindows(); };
+    app_->Start();
+    const std::vector<test::SeenBox> seen = boxes_->Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].title, QStringLiteral("System Error"));
+    EXPECT_THAT(visibleAtTheBox, ::testing::Not(::testing::Contains(QStringLiteral("MainForm"))));
+    EXPECT_THAT(test::LoadedForms(), ::testing::Contains(QStringLiteral("Configure")));
+    EXPECT_TRUE(app_->Main()->isVisible());
+    EXPECT_EQ(test::RunEventLoop([&] { app_->ShutDown(); }), 0);
+    qunsetenv("TMPDIR");
 }
 
 } // namespace
