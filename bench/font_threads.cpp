@@ -16,7 +16,7 @@
 #include <cstring>
 #include <thread>
 
-#include "shell/look.h"
+#include "platform/look.h"
 
 namespace {
 
