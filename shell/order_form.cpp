@@ -10,7 +10,7 @@
 #include "shell/order_page.h"
 #include "widgets/accessible_label.h"
 #include "widgets/controls.h"
-#include "widgets/print_image.h"
+#include "widgets/print_page.h"
 #include "widgets/text_box.h"
 
 namespace zv {

@@ -16,9 +16,9 @@ namespace {
 
 // The record field each layout field shows, in the layout's order.
 const std::string OrderRecord::*const FieldTexts[OrderFieldCount] = {
-    &OrderRecord::OrdName,  &OrderRecord::OrdAddress, &OrderRecord::OrdCity, &OrderRecord::OrdState,
-    &OrderRecord::OrdZip,   &OrderRecord::OrdPhone,   &OrderRecord::OrdFax,  &OrderRecord::OrdWhere,
-    &OrderRecord::OrdNum,   &OrderRecord::OrdSite,
+    &OrderRecord::OrdName, &OrderRecord::OrdAddress, &OrderRecord::OrdCity, &OrderRecord::OrdState,
+    &OrderRecord::OrdZip,  &OrderRecord::OrdPhone,   &OrderRecord::OrdFax,  &OrderRecord::OrdWhere,
+    &OrderRecord::OrdNum,  &OrderRecord::OrdSite,
 };
 
 // The room left beyond the lowest and the rightmost row.
