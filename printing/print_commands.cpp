@@ -8,7 +8,7 @@
 #include "platform/printer_setup.h"
 #include "printing/printer_entry.h"
 #include "printing/printout_page.h"
-#include "widgets/print_image.h"
+#include "widgets/print_page.h"
 
 namespace zv {
 

@@ -7,10 +7,10 @@
 
 #include "platform/text_conversion.h"
 #include "shell/order_layout.h"
-#include "shell/reg_form.h"
+#include "shell/order_page.h"
 #include "widgets/accessible_label.h"
 #include "widgets/controls.h"
-#include "widgets/print_image.h"
+#include "widgets/print_page.h"
 #include "widgets/text_box.h"
 
 namespace zv {
@@ -159,9 +159,9 @@ void OrderForm::OnLoad()
 
 void OrderForm::OrdPrintClick()
 {
-    FormRef<RegForm> page;
-    PrintImage(page.Load(order_));
-    page.Unload();
+    const OrderRecord &order = order_;
+    PrintPage(QString::fromLatin1(OrderPageName),
+              [&order](QPainter &painter, double dpiX, double dpiY) { PaintOrderPage(painter, order, dpiX, dpiY); });
 }
 
 } // namespace zv

@@ -3,7 +3,7 @@
 #pragma once
 // OrderForm, the registration order form. What the user types goes into
 // OrderRecord as each field is left; leaving a quantity field computes its
-// amount and the total. PRINT prints RegForm, filled from OrderRecord, and
+// amount and the total. PRINT prints the order copy, drawn from OrderRecord, and
 // CANCEL unloads the form; OrderRecord stays as it is for the whole run.
 #include <array>
 

@@ -3,7 +3,7 @@
 #pragma once
 // Builds a window's controls from its layout rows: each control is placed at
 // its designed twips rectangle, which it also keeps (property "zvTwips") so
-// that a page can be drawn from the same layout at printer resolution.
+// that it can be placed again from there, as when widened to fit its text.
 #include <QColor>
 #include <QFont>
 #include <QString>

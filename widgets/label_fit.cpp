@@ -30,14 +30,14 @@ const QImage &TwipsDevice()
 
 } // namespace
 
-void WidenToFit(QLabel *label, const QStringList &texts)
+namespace {
+
+// The rectangle widened to the left until each text fits whole, with room
+// (in screen pixels) kept clear on both sides together.
+TwipsRect Widened(TwipsRect rect, const QFont &font, int room, const QStringList &texts)
 {
-    const QFontMetrics screen = label->fontMetrics();
-    const QFontMetricsF page(label->font(), &TwipsDevice());
-    // A bordered label keeps its text clear of the border by its frame and
-    // its indent on both sides; a page keeps it as far in.
-    const int indent = std::max(label->indent(), 0);
-    const int room = 2 * (label->frameWidth() + indent);
+    const QFontMetrics screen(font);
+    const QFontMetricsF page(font, &TwipsDevice());
     int screenWidth = 0;
     double pageWidth = 0;
     for (const QString &text : texts) {
@@ -49,12 +49,30 @@ void WidenToFit(QLabel *label, const QStringList &texts)
     const int onePixel = PixelsToTwipsX(1);
     const int needed = std::max(PixelsToTwipsX(screenWidth + room + 1),
                                 static_cast<int>(std::ceil(pageWidth)) + PixelsToTwipsX(room) + onePixel);
-    TwipsRect rect = DesignedRect(label);
     if (needed <= rect.width)
-        return;
+        return rect;
     rect.left -= needed - rect.width;
     rect.width = needed;
-    PlaceControl(label, rect);
+    return rect;
+}
+
+} // namespace
+
+void WidenToFit(QLabel *label, const QStringList &texts)
+{
+    // A bordered label keeps its text clear of the border by its frame and
+    // its indent on both sides; a page keeps it as far in.
+    const int indent = std::max(label->indent(), 0);
+    const int room = 2 * (label->frameWidth() + indent);
+    const TwipsRect designed = DesignedRect(label);
+    const TwipsRect rect = Widened(designed, label->font(), room, texts);
+    if (rect.width != designed.width)
+        PlaceControl(label, rect);
+}
+
+TwipsRect WidenedToFit(const TwipsRect &rect, const QFont &font, const QStringList &texts)
+{
+    return Widened(rect, font, 0, texts);
 }
 
 } // namespace zv

@@ -7,10 +7,16 @@
 // a page drawn from its place at a printer's resolution.
 #include <QStringList>
 
+#include "platform/twips.h"
+
+class QFont;
 class QLabel;
 
 namespace zv {
 
 void WidenToFit(QLabel *label, const QStringList &texts);
+// The same for a place on a page drawn without widgets: a borderless label
+// in the font at the rectangle, widened to the left as far as needed.
+TwipsRect WidenedToFit(const TwipsRect &rect, const QFont &font, const QStringList &texts);
 
 } // namespace zv

@@ -4,8 +4,8 @@
 // Draws controls on a page: each from its designed twips rectangle, at the
 // resolution of the device painted on, with real text and lossless
 // pictures. Frames, labels, text boxes and pictures are what printed pages
-// hold. Every printed page is drawn with it, whether from a window's
-// controls or from a page's own layout rows; it needs no widgets.
+// hold. Every printed page is drawn with it from the page's own layout
+// rows; it needs no widgets.
 #include <QString>
 
 #include "platform/twips.h"

@@ -23,13 +23,14 @@
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
 #include "shell/order_form.h"
-#include "shell/reg_form.h"
+#include "shell/order_page.h"
 #include "tests/printing/print_spool.h"
 #include "tests/printing/show_recorder.h"
 #include "tests/support/gui_test.h"
 #include "widgets/artwork.h"
 #include "widgets/controls.h"
-#include "widgets/print_image.h"
+#include "widgets/page_canvas.h"
+#include "widgets/print_page.h"
 #include "widgets/text_box.h"
 
 namespace zv::test {
@@ -208,23 +209,20 @@ TEST_F(PrintTest, PrintingBeforeAnyCalculationShowsZeros)
     EXPECT_EQ(page.words.count(QStringLiteral(">0</word>")), 2);
 }
 
-// A window of one picture and one label, to see how pictures are printed.
-class PictureForm : public Form {
-public:
-    PictureForm()
-    {
-        SetBackColour(Client(), Colour::LightYellow);
-        MakePicture(Client(), "Picture1", {240, 240, 2100, 1080}, [](qreal ratio) { return MakerLogo(1, ratio); });
-        MakeLabel(Client(), "Label1", QStringLiteral("Logo below"), {240, 1440, 2000, 255});
-        ApplyDesign({4000, 3000, false, false});
-    }
-};
+// A page of one picture and one label, to see how pictures are printed.
+bool PrintPicturePage()
+{
+    return PrintPage(QStringLiteral("Pictures"), [](QPainter &painter, double dpiX, double dpiY) {
+        PageCanvas canvas(painter, dpiX, dpiY);
+        canvas.Fill({0, 0, 4000, 3000}, Colour::LightYellow);
+        canvas.Picture({240, 240, 2100, 1080}, MakerLogo(), Colour::LightYellow);
+        canvas.Label({240, 1440, 2000, 255}, QStringLiteral("Logo below"), LabelStyle{});
+    });
+}
 
 TEST_F(PrintTest, PicturesArePrintedLossless)
 {
-    FormRef<PictureForm> form;
-    ASSERT_TRUE(PrintImage(form.Load()));
-    form.Unload();
+    ASSERT_TRUE(PrintPicturePage());
     const PdfFacts page = NextPage();
     EXPECT_EQ(page.pages, 1);
     EXPECT_TRUE(page.text.contains(QStringLiteral("Logo below")));
@@ -291,15 +289,14 @@ TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
     const double total = WordLeft(page, QStringLiteral("TOTAL"));
     ASSERT_GE(total, 0);
     const double origin = total - 4680 * PointsPerTwip;
-    const RegForm copy(State().Order); // the page the order form prints, with its places
-    const std::pair<const QLabel *, QString> amounts[] = {{copy.Rsub1, QStringLiteral("-$32,768.00")},
-                                                          {copy.RSub2, QStringLiteral("$32,760.00")},
-                                                          {copy.RTotal, QStringLiteral("-$8.00")}};
+    // The places the order page draws its amounts in.
+    const std::pair<int, QString> amounts[] = {
+        {0, QStringLiteral("-$32,768.00")}, {1, QStringLiteral("$32,760.00")}, {2, QStringLiteral("-$8.00")}};
     for (const auto &[place, text] : amounts) {
         SCOPED_TRACE(text.toStdString());
         const double left = WordLeft(page, text);
         ASSERT_GE(left, 0) << "not whole on the page";
-        EXPECT_GE(left, origin + DesignedRect(place).left * PointsPerTwip) << "cut at the left";
+        EXPECT_GE(left, origin + OrderPageAmountRect(place).left * PointsPerTwip) << "cut at the left";
         EXPECT_NEAR(WordRight(page, text), origin + (5880 + 855) * PointsPerTwip, 0.5);
     }
 }
@@ -398,13 +395,7 @@ TEST_F(PrintTest, EveryPageIsPrintedInColour)
              main->PrintFrm->trigger();
          },
          {black, white}},
-        {"picture page",
-         [] {
-             FormRef<PictureForm> form;
-             PrintImage(form.Load());
-             form.Unload();
-         },
-         {black, Colour::LightYellow}},
+        {"picture page", [] { PrintPicturePage(); }, {black, Colour::LightYellow}},
     };
     for (const Case &c : cases) {
         spool_.Mark();

@@ -29,9 +29,8 @@
 #include "shell/application.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "shell/reg_form.h"
+#include "shell/order_page.h"
 #include "shell/startup.h"
-#include "widgets/page_painter.h"
 #include "widgets/text_box.h"
 
 namespace {
@@ -57,17 +56,6 @@ void SavePage(const QSize &size, const std::function<void(QPainter &, double)> &
     paint(painter, dpi);
     painter.end();
     page.save(dir.filePath(name + ".png"));
-}
-
-// A printed window's page: its client area drawn control by control.
-void SavePage(zv::Form *form, const QDir &dir, const QString &name)
-{
-    const QWidget *client = form->Client();
-    const double dpi = 96;
-    const QSize size(qRound(client->width() * dpi / client->logicalDpiX()),
-                     qRound(client->height() * dpi / client->logicalDpiY()));
-    SavePage(
-        size, [client](QPainter &painter, double dpi) { zv::PaintClient(painter, client, dpi, dpi); }, dir, name);
 }
 
 void TypeAndLeave(zv::TextBox *box, const QString &text)
@@ -145,10 +133,11 @@ int main(int argc, char **argv)
     SavePage(
         printoutSize, [&printout](QPainter &painter, double dpi) { zv::PaintPrintOut(painter, printout, dpi, dpi); },
         dir, QStringLiteral("printout-page"));
-    auto *copy = new zv::RegForm(state.Order);
-    copy->OnLoad();
-    SavePage(copy, dir, QStringLiteral("order-copy-page"));
-    copy->Unload();
+    const zv::OrderRecord &orderRecord = state.Order;
+    SavePage(
+        zv::TwipsToDevice(zv::OrderPageArea(), 96, 96).size(),
+        [&orderRecord](QPainter &painter, double dpi) { zv::PaintOrderPage(painter, orderRecord, dpi, dpi); }, dir,
+        QStringLiteral("order-copy-page"));
 
     zv::SetHelpDirectories({QStringLiteral(ZV_HELP_DIR)});
     zv::WinHelp(main, QStringLiteral("ZVHELP.HLP"), zv::HelpIndex, 0);

@@ -18,7 +18,6 @@
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
-#include "shell/reg_form.h"
 #include "tests/support/gui_test.h"
 
 namespace zv {
@@ -86,7 +85,6 @@ TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
         {"Credit", Maker<Credit>(), true, "Command1", "Label1"},
         {"OrderForm", Maker<OrderForm>(), true, "OrdPrint", "Label8"},
         {"Configure", Maker<Configure>(), true, nullptr, nullptr},
-        {"RegForm", Maker<RegForm>(), false, "Label15", "Label8"},
     };
     const QMap<QString, std::pair<Size, Size>> readme = ReadmeSizes();
     EXPECT_EQ(readme.size(), static_cast<qsizetype>(std::size(cases)));

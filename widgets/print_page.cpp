@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "widgets/print_image.h"
+#include "widgets/print_page.h"
 
 #include <QBuffer>
 
 #include "platform/message_box.h"
 #include "platform/print_server.h"
 #include "platform/printer_settings.h"
-#include "widgets/page_painter.h"
-#include "widgets/window_model.h"
 
 namespace zv {
 
@@ -63,16 +61,6 @@ bool PrintPage(const QString &documentName, const PagePaint &paint)
     Tell(QStringLiteral("Nothing was printed: the printer \"%1\" did not take the page.").arg(printerName),
          QStringLiteral("Please check the printer and try again."));
     return false;
-}
-
-bool PrintImage(const Form *form)
-{
-    if (!form || form->IsUnloaded())
-        return false;
-    const QWidget *client = form->Client();
-    return PrintPage(form->windowTitle(), [client](QPainter &painter, double dpiX, double dpiY) {
-        PaintClient(painter, client, dpiX, dpiY);
-    });
 }
 
 } // namespace zv
