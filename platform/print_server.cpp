@@ -146,18 +146,27 @@ QString PrintServer::DefaultDestination()
     return name;
 }
 
-bool PrintServer::LookUp(const QString &name, Destination &destination)
+cups_dest_t *PrintServer::NamedDestination(const QString &name)
 {
     if (name.isEmpty() || !Answered())
-        return false;
+        return nullptr;
     const CupsLibrary &cups = *Cups();
     const DestinationName parts(name);
     cups_dest_t *dest = cups.GetNamedDest(http_, parts.queue.constData(), parts.Instance());
     if (!Answered() || !dest) {
         if (dest)
             cups.FreeDests(1, dest);
-        return false;
+        return nullptr;
     }
+    return dest;
+}
+
+bool PrintServer::LookUp(const QString &name, Destination &destination)
+{
+    cups_dest_t *dest = NamedDestination(name);
+    if (!dest)
+        return false;
+    const CupsLibrary &cups = *Cups();
     destination.makeAndModel = Option(cups, dest, "printer-make-and-model");
     destination.deviceUri = Option(cups, dest, "device-uri");
     destination.printerUri = Option(cups, dest, "printer-uri-supported");
@@ -192,16 +201,11 @@ std::optional<QPageSize> PrintServer::DefaultPaper(const QString &name)
 
 bool PrintServer::Print(const QString &name, const QString &title, const QByteArray &pdf)
 {
-    if (name.isEmpty() || !Answered())
+    cups_dest_t *dest = NamedDestination(name);
+    if (!dest)
         return false;
     const CupsLibrary &cups = *Cups();
     const DestinationName parts(name);
-    cups_dest_t *dest = cups.GetNamedDest(http_, parts.queue.constData(), parts.Instance());
-    if (!Answered() || !dest) {
-        if (dest)
-            cups.FreeDests(1, dest);
-        return false;
-    }
     // Colour whatever the queue's default; then the destination's own
     // choices (those of its instance and the user's), as the print
     // system's own clients send them.

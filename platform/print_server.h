@@ -18,6 +18,7 @@
 #include <string>
 
 typedef struct _http_s http_t;
+typedef struct cups_dest_s cups_dest_t;
 
 namespace zv {
 
@@ -82,6 +83,9 @@ private:
     void LimitSharedConnection();
     // Records the fault of a failed request; true when the server answered.
     bool Answered();
+    // The named destination as the server knows it (freed with FreeDests),
+    // or null when there is none or the server did not answer.
+    cups_dest_t *NamedDestination(const QString &name);
 
     http_t *http_ = nullptr;
     PrintServerState state_ = PrintServerState::Answering;
