@@ -25,6 +25,7 @@
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
+#include "tests/shell/shell_test_support.h"
 #include "tests/support/gui_test.h"
 
 namespace zv {
@@ -102,14 +103,11 @@ std::ostream &operator<<(std::ostream &os, const DarkCase &c)
     return os << c.name;
 }
 
-class DarkDesktopTest : public test::GuiTest, public ::testing::WithParamInterface<DarkCase> {
+class DarkDesktopTest : public test::WithHelpFile, public ::testing::WithParamInterface<DarkCase> {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        ASSERT_TRUE(helpDir_.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), helpDir_.filePath(QStringLiteral("ZVHELP.HLP"))));
-        SetHelpDirectories({helpDir_.path()});
+        WithHelpFile::SetUp();
         saved_ = QApplication::palette();
         if (GetParam().darkBeforeTheWindowsOpen)
             QApplication::setPalette(DarkPalette());
@@ -118,9 +116,8 @@ protected:
     {
         if (main_)
             WinHelp(main_, QStringLiteral("ZVHELP.HLP"), HelpQuit, 0);
-        ResetHelpDirectories();
         QApplication::setPalette(saved_);
-        GuiTest::TearDown();
+        WithHelpFile::TearDown();
     }
 
     // Shows the window, not modally, so that the test can look at it.
@@ -139,7 +136,6 @@ protected:
         QApplication::processEvents();
     }
 
-    QTemporaryDir helpDir_;
     QPalette saved_;
     MainForm *main_ = nullptr;
 };

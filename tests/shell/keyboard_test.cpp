@@ -38,14 +38,11 @@ void Press(QWidget *window, Qt::Key key)
     QTest::keyClick(window->windowHandle(), key);
 }
 
-class KeyboardTest : public test::GuiTest {
+class KeyboardTest : public test::WithHelpFile {
 protected:
     void SetUp() override
     {
-        GuiTest::SetUp();
-        ASSERT_TRUE(helpDir_.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), helpDir_.filePath(QStringLiteral("ZVHELP.HLP"))));
-        SetHelpDirectories({helpDir_.path()});
+        WithHelpFile::SetUp();
         main_ = app_->Load();
         test::ShowAndActivate(main_);
     }
@@ -53,8 +50,7 @@ protected:
     {
         CloseHelp(main_);
         app_->UnloadConfigure();
-        ResetHelpDirectories();
-        GuiTest::TearDown();
+        WithHelpFile::TearDown();
     }
 
     // The help window once it is up with its index, or nullptr.
@@ -94,7 +90,6 @@ protected:
         ADD_FAILURE() << "the index has no link";
     }
 
-    QTemporaryDir helpDir_;
     MainForm *main_ = nullptr;
 };
 

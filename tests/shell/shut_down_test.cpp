@@ -50,26 +50,8 @@ const EndCase EndCases[] = {
     {"Sigterm", [](MainForm *) { std::raise(SIGTERM); }},
 };
 
-// The program's help file in a directory of the test's own.
-class WithHelpFile : public test::GuiTest {
-protected:
-    void SetUp() override
-    {
-        GuiTest::SetUp();
-        ASSERT_TRUE(help_.isValid());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(ZV_HELP_SOURCE), help_.filePath(QStringLiteral("ZVHELP.HLP"))));
-        SetHelpDirectories({help_.path()});
-    }
-    void TearDown() override
-    {
-        ResetHelpDirectories();
-        GuiTest::TearDown();
-    }
-    QTemporaryDir help_;
-};
-
-class ShutDownTest : public WithHelpFile, public ::testing::WithParamInterface<EndCase> {};
-using StartupTest = WithHelpFile;
+class ShutDownTest : public test::WithHelpFile, public ::testing::WithParamInterface<EndCase> {};
+using StartupTest = test::WithHelpFile;
 
 TEST_P(ShutDownTest, LeavesNoWindowAndEndsTheLoop)
 {
