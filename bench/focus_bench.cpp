@@ -33,10 +33,10 @@ zv::MainForm *Form()
         if (!QTest::qWaitForWindowExposed(f) || !QTest::qWaitForWindowActive(f))
             qFatal("the main window did not become active");
         // A whole trade first, so that every result has a figure to change.
-        for (auto [box, text] : {std::pair{f->NumShareText, "400"},
-                                 {f->StkPriceText, "25.8"},
-                                 {f->NumOptText, "10"},
-                                 {f->PremText, "2.8"}}) {
+        for (auto [box, text] : {std::pair{f->findChild<zv::TextBox *>(QStringLiteral("NumShareText")), "400"},
+                                 {f->findChild<zv::TextBox *>(QStringLiteral("StkPriceText")), "25.8"},
+                                 {f->findChild<zv::TextBox *>(QStringLiteral("NumOptText")), "10"},
+                                 {f->findChild<zv::TextBox *>(QStringLiteral("PremText")), "2.8"}}) {
             QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(box->width() - 3, box->height() / 2));
             QTest::keyClicks(box, QString::fromLatin1(text));
             QTest::keyClick(box, Qt::Key_Tab);
@@ -52,11 +52,13 @@ zv::MainForm *Form()
 void LeaveBox(benchmark::State &state)
 {
     zv::MainForm *form = Form();
-    zv::TextBox *box = state.range(0) == 0 ? form->NumShareText : form->StkPriceText;
+    zv::TextBox *box = state.range(0) == 0 ? form->findChild<zv::TextBox *>(QStringLiteral("NumShareText"))
+                                           : form->findChild<zv::TextBox *>(QStringLiteral("StkPriceText"));
     const bool paint = state.range(1) != 0;
     // Tab enters the next box, which entering blanks; it is given its figure
     // back before the next round leaves it, so the trade stays whole.
-    zv::TextBox *next = state.range(0) == 0 ? form->StkPriceText : form->NumOptText;
+    zv::TextBox *next = state.range(0) == 0 ? form->findChild<zv::TextBox *>(QStringLiteral("StkPriceText"))
+                                            : form->findChild<zv::TextBox *>(QStringLiteral("NumOptText"));
     const QString nextText = QString::fromLatin1(state.range(0) == 0 ? "25.8" : "10");
     // Each round types the figure unlike the one in the trade now.
     auto retype = [&]() -> QString {
@@ -67,13 +69,13 @@ void LeaveBox(benchmark::State &state)
     };
     for (auto _ : state) {
         // Enter the box from the company box, as a user coming to it afresh.
-        for (zv::TextBox *target : {form->CompNameText, box}) {
+        for (zv::TextBox *target : {form->findChild<zv::TextBox *>(QStringLiteral("CompNameText")), box}) {
             QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
                               QPoint(target->width() - 3, target->height() / 2));
         }
         QTest::keyClicks(box, retype());
         QApplication::processEvents();
-        const QString before = form->StkRetCap->text();
+        const QString before = form->findChild<QLabel *>(QStringLiteral("StkRetCap"))->text();
 
         const auto start = std::chrono::steady_clock::now();
         QTest::keyClick(box, Qt::Key_Tab);
@@ -81,7 +83,7 @@ void LeaveBox(benchmark::State &state)
             QApplication::processEvents();
         const auto end = std::chrono::steady_clock::now();
 
-        if (form->StkRetCap->text() == before || !next->hasFocus()) {
+        if (form->findChild<QLabel *>(QStringLiteral("StkRetCap"))->text() == before || !next->hasFocus()) {
             state.SkipWithError("leaving the box did not recalculate");
             break;
         }

@@ -4,13 +4,15 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
@@ -21,6 +23,7 @@
 #include "platform/text_conversion.h"
 #include "widgets/accessible_label.h"
 #include "widgets/artwork.h"
+#include "widgets/control_layout.h"
 #include "widgets/controls.h"
 #include "widgets/menu_keys.h"
 #include "widgets/text_box.h"
@@ -31,36 +34,90 @@ namespace {
 
 constexpr int ClockIntervalMs = 500;
 
-struct CaptionRow {
-    const char *label;
-    const char *caption;
-    TwipsRect labelRect;
-};
+// Caption and result columns of the two position frames.
+constexpr int CaptionLeft = 120, ResultLeft = 1200, ResultWidth = 1215, CaptionWidth = 975, RowHeight = 255;
 
 struct ResultRow {
     const char *label;
     const char *caption;
     const char *result;
-    int captionWidth;
     int top;
     const char *spokenName; // the caption as a screen reader tells the two positions apart
 };
 
-// Caption and result columns of the two position frames.
-constexpr int CaptionLeft = 120, ResultLeft = 1200, ResultWidth = 1215, RowHeight = 255;
-
 constexpr ResultRow StockRows[] = {
-    {"Label6", "Stock Cost", "StkCostCap", 975, 360, "Stock Cost"},
-    {"Label7", "Commission", "StkComCap", 975, 720, "Stock Commission"},
-    {"Label8", "Investment", "StkInvCap", 975, 1080, "Stock Investment"},
-    {"Label9", "Return", "StkRetCap", 975, 1440, "Stock Return"},
+    {"Label6", "Stock Cost", "StkCostCap", 360, "Stock Cost"},
+    {"Label7", "Commission", "StkComCap", 720, "Stock Commission"},
+    {"Label8", "Investment", "StkInvCap", 1080, "Stock Investment"},
+    {"Label9", "Return", "StkRetCap", 1440, "Stock Return"},
 };
 constexpr ResultRow OptionRows[] = {
-    {"Label10", "Premiums", "OptPremCap", 975, 360, "Option Premiums"},
-    {"Label11", "Commission", "OptComCap", 975, 720, "Option Commission"},
-    {"Label12", "Investment", "OptInvCap", 975, 1080, "Option Investment"},
-    {"Label13", "Return", "OptRetCap", 975, 1440, "Option Return"},
+    {"Label10", "Premiums", "OptPremCap", 360, "Option Premiums"},
+    {"Label11", "Commission", "OptComCap", 720, "Option Commission"},
+    {"Label12", "Investment", "OptInvCap", 1080, "Option Investment"},
+    {"Label13", "Return", "OptRetCap", 1440, "Option Return"},
 };
+
+// The window's controls in the order they are made.
+std::vector<ControlRow> Layout()
+{
+    LabelStyle banner;
+    banner.text = Colour::LightGrey;
+    LabelStyle clock;
+    clock.text = Colour::Red;
+    clock.align = Qt::AlignHCenter | Qt::AlignTop;
+    LabelStyle caption;
+    caption.text = Colour::Green;
+    LabelStyle result;
+    result.border = true;
+    result.align = Qt::AlignRight | Qt::AlignVCenter;
+    LabelStyle premiums = result; // the premiums' result alone has a white background
+    premiums.back = Colour::White;
+
+    auto withFont = [](LabelStyle style, const QFont &font) {
+        style.font = font;
+        return style;
+    };
+    std::vector<ControlRow> rows = {
+        PictureRow("Picture1", {600, 0, 4575, 735}, BrokerLogo),
+        // The slogan banner: three light grey words, the middle one italic,
+        // and a small service mark.
+        LabelRow("Label14", QStringLiteral("Trade"), {1080, 720, 855, 330}, withFont(banner, SerifFont(12, true))),
+        LabelRow("Label15", QStringLiteral("smarter,"), {1935, 720, 1110, 330},
+                 withFont(banner, SerifFont(12, true, true))),
+        LabelRow("Label16", QStringLiteral("pay less."), {3045, 720, 1215, 330}, withFont(banner, SerifFont(12, true))),
+        LabelRow("Label17", QStringLiteral("SM"), {4260, 720, 300, 255}, withFont(banner, SerifFont(8.25))),
+        LabelRow("lblTime", QString(), {720, 1080, 4575, 255}, clock).Spoken("Date and time"),
+
+        FrameRow("Frame1", QString(), {720, 1320, 4575, 1455}, Colour::Green),
+        LabelRow("Label1", QStringLiteral("Company"), {240, 240, 855, 255}, caption).In("Frame1"),
+        LabelRow("Label2", QStringLiteral("# Shares"), {240, 600, 855, 255}, caption).In("Frame1"),
+        LabelRow("Label3", QStringLiteral("Price"), {2160, 600, 735, 255}, caption).In("Frame1"),
+        LabelRow("Label4", QStringLiteral("# Option Contracts"), {240, 960, 855, 375}, caption).In("Frame1"),
+        LabelRow("Label5", QStringLiteral("Premium"), {2160, 960, 735, 255}, caption).In("Frame1"),
+        // Each box is named after its caption for screen readers.
+        BoxRow("CompNameText", {1200, 240, 3135, 285}).In("Frame1").Spoken("Company"),
+        BoxRow("NumShareText", {1200, 600, 855, 285}).In("Frame1").Spoken("# Shares"),
+        BoxRow("StkPriceText", {3000, 600, 1335, 285}).In("Frame1").Spoken("Price"),
+        BoxRow("NumOptText", {1200, 960, 855, 285}).In("Frame1").Spoken("# Option Contracts"),
+        BoxRow("PremText", {3000, 960, 1335, 285}).In("Frame1").Spoken("Premium"),
+    };
+    auto position = [&](const char *frame, const char *title, int left, const ResultRow(&results)[4]) {
+        rows.push_back(FrameRow(frame, QString::fromLatin1(title), {left, 3000, 2655, 1815}, Colour::DarkBlue));
+        for (const ResultRow &row : results) {
+            rows.push_back(LabelRow(row.label, QString::fromLatin1(row.caption),
+                                    {CaptionLeft, row.top, CaptionWidth, RowHeight}, caption)
+                               .In(frame));
+            const LabelStyle &look = std::string_view(row.result) == "OptPremCap" ? premiums : result;
+            rows.push_back(LabelRow(row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, look)
+                               .In(frame)
+                               .Spoken(row.spokenName, row.label));
+        }
+    };
+    position("Frame2", "Stock Position", 240, StockRows);
+    position("Frame3", "Option Position", 3120, OptionRows);
+    return rows;
+}
 
 void ShowValue(QLabel *label, Single value)
 {
@@ -110,111 +167,64 @@ void MainForm::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
-
-    MakePicture(client, "Picture1", {600, 0, 4575, 735}, BrokerLogo);
-
-    // The slogan banner: three light grey words, the middle one italic, and a
-    // small service mark.
-    LabelStyle banner;
-    banner.text = Colour::LightGrey;
-    banner.font = SerifFont(12, true);
-    MakeLabel(client, "Label14", QStringLiteral("Trade"), {1080, 720, 855, 330}, banner);
-    banner.font = SerifFont(12, true, true);
-    MakeLabel(client, "Label15", QStringLiteral("smarter,"), {1935, 720, 1110, 330}, banner);
-    banner.font = SerifFont(12, true);
-    MakeLabel(client, "Label16", QStringLiteral("pay less."), {3045, 720, 1215, 330}, banner);
-    banner.font = SerifFont(8.25);
-    MakeLabel(client, "Label17", QStringLiteral("SM"), {4260, 720, 300, 255}, banner);
-
-    LabelStyle clock;
-    clock.text = Colour::Red;
-    clock.align = Qt::AlignHCenter | Qt::AlignTop;
-    lblTime = MakeLabel(client, "lblTime", QString(), {720, 1080, 4575, 255}, clock);
-    SetAccessibleCaption(lblTime, QStringLiteral("Date and time"));
-
-    QGroupBox *frame1 = MakeFrame(client, "Frame1", QString(), {720, 1320, 4575, 1455}, Colour::Green);
-    LabelStyle caption;
-    caption.text = Colour::Green;
-    MakeLabel(frame1, "Label1", QStringLiteral("Company"), {240, 240, 855, 255}, caption);
-    MakeLabel(frame1, "Label2", QStringLiteral("# Shares"), {240, 600, 855, 255}, caption);
-    MakeLabel(frame1, "Label3", QStringLiteral("Price"), {2160, 600, 735, 255}, caption);
-    MakeLabel(frame1, "Label4", QStringLiteral("# Option Contracts"), {240, 960, 855, 375}, caption);
-    MakeLabel(frame1, "Label5", QStringLiteral("Premium"), {2160, 960, 735, 255}, caption);
-    CompNameText = MakeTextBox(frame1, "CompNameText", {1200, 240, 3135, 285});
-    NumShareText = MakeTextBox(frame1, "NumShareText", {1200, 600, 855, 285});
-    StkPriceText = MakeTextBox(frame1, "StkPriceText", {3000, 600, 1335, 285});
-    NumOptText = MakeTextBox(frame1, "NumOptText", {1200, 960, 855, 285});
-    PremText = MakeTextBox(frame1, "PremText", {3000, 960, 1335, 285});
-
-    LabelStyle result;
-    result.border = true;
-    result.align = Qt::AlignRight | Qt::AlignVCenter;
-    auto buildPosition = [&](const char *name, const char *title, int left, const ResultRow(&rows)[4],
-                             std::array<QLabel **, 4> results) {
-        QGroupBox *frame =
-            MakeFrame(client, name, QString::fromLatin1(title), {left, 3000, 2655, 1815}, Colour::DarkBlue);
-        for (size_t i = 0; i < 4; ++i) {
-            const ResultRow &row = rows[i];
-            QLabel *captionLabel = MakeLabel(frame, row.label, QString::fromLatin1(row.caption),
-                                             {CaptionLeft, row.top, row.captionWidth, RowHeight}, caption);
-            *results[i] =
-                MakeLabel(frame, row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, result);
-            SetAccessibleCaption(*results[i], QString::fromLatin1(row.spokenName), captionLabel);
-        }
-    };
-    buildPosition("Frame2", "Stock Position", 240, StockRows, {&StkCostCap, &StkComCap, &StkInvCap, &StkRetCap});
-    buildPosition("Frame3", "Option Position", 3120, OptionRows, {&OptPremCap, &OptComCap, &OptInvCap, &OptRetCap});
-    // The premiums' result alone has a white background.
-    SetBackColour(OptPremCap, Colour::White);
+    const Controls controls = zv::BuildControls(client, Layout());
+    companyBox_ = controls.Get<TextBox>("CompNameText");
+    sharesBox_ = controls.Get<TextBox>("NumShareText");
+    priceBox_ = controls.Get<TextBox>("StkPriceText");
+    contractsBox_ = controls.Get<TextBox>("NumOptText");
+    premiumBox_ = controls.Get<TextBox>("PremText");
+    stockCost_ = controls.Get<QLabel>("StkCostCap");
+    stockCommission_ = controls.Get<QLabel>("StkComCap");
+    stockInvestment_ = controls.Get<QLabel>("StkInvCap");
+    stockReturn_ = controls.Get<QLabel>("StkRetCap");
+    optionPremiums_ = controls.Get<QLabel>("OptPremCap");
+    optionCommission_ = controls.Get<QLabel>("OptComCap");
+    optionInvestment_ = controls.Get<QLabel>("OptInvCap");
+    optionReturn_ = controls.Get<QLabel>("OptRetCap");
+    clock_ = controls.Get<QLabel>("lblTime");
 
     // Enter chain and key sets; the tab order is the same chain.
-    CompNameText->SetAcceptedKeys(CompanyKeys);
-    NumShareText->SetAcceptedKeys(DigitKeys);
-    StkPriceText->SetAcceptedKeys(PriceKeys);
-    NumOptText->SetAcceptedKeys(DigitKeys);
-    PremText->SetAcceptedKeys(PriceKeys);
-    TextBox *chain[] = {CompNameText, NumShareText, StkPriceText, NumOptText, PremText};
-    // Each box is named after its caption for screen readers.
-    const char *boxNames[] = {"Company", "# Shares", "Price", "# Option Contracts", "Premium"};
-    for (size_t i = 0; i < 5; ++i) {
-        chain[i]->SetEnterTarget(chain[(i + 1) % 5]);
-        chain[i]->setAccessibleName(QString::fromLatin1(boxNames[i]));
+    companyBox_->SetAcceptedKeys(CompanyKeys);
+    sharesBox_->SetAcceptedKeys(DigitKeys);
+    priceBox_->SetAcceptedKeys(PriceKeys);
+    contractsBox_->SetAcceptedKeys(DigitKeys);
+    premiumBox_->SetAcceptedKeys(PriceKeys);
+    TextBox *chain[] = {companyBox_, sharesBox_, priceBox_, contractsBox_, premiumBox_};
+    for (size_t i = 0; i < std::size(chain); ++i) {
+        chain[i]->SetEnterTarget(chain[(i + 1) % std::size(chain)]);
         if (i > 0)
             setTabOrder(chain[i - 1], chain[i]);
     }
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(ClockIntervalMs);
+    clockTimer_ = new QTimer(this);
+    clockTimer_->setObjectName(QStringLiteral("Timer1"));
+    clockTimer_->setInterval(ClockIntervalMs);
 }
 
 void MainForm::BuildMenus()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    FileMenu = bar->addMenu(QStringLiteral("File"));
-    FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    PrintFrm = FileMenu->addAction(QStringLiteral("Print"));
-    PSetupMNU = FileMenu->addAction(QStringLiteral("Printer Setup"));
-    FileMenu->addSeparator()->setObjectName(QStringLiteral("Nil_01"));
-    ConfigMenu = FileMenu->addAction(QStringLiteral("Configure"));
-    FileMenu->addSeparator()->setObjectName(QStringLiteral("Nil_02"));
-    ExitProgram = FileMenu->addAction(QStringLiteral("Exit"));
-    AccMenu = bar->addAction(QStringLiteral("Account"));
-    HelpMenu = bar->addMenu(QStringLiteral("Help"));
-    HelpMenu->setObjectName(QStringLiteral("HelpMenu"));
-    AboutMenu = HelpMenu->addAction(QStringLiteral("About"));
-    IndexMenu = HelpMenu->addAction(QStringLiteral("Index"));
-    RegMenu = HelpMenu->addAction(QStringLiteral("Registration Form"));
-
-    PrintFrm->setObjectName(QStringLiteral("PrintFrm"));
-    PSetupMNU->setObjectName(QStringLiteral("PSetupMNU"));
-    ConfigMenu->setObjectName(QStringLiteral("ConfigMenu"));
-    ExitProgram->setObjectName(QStringLiteral("ExitProgram"));
-    AccMenu->setObjectName(QStringLiteral("AccMenu"));
-    AboutMenu->setObjectName(QStringLiteral("AboutMenu"));
-    IndexMenu->setObjectName(QStringLiteral("IndexMenu"));
-    RegMenu->setObjectName(QStringLiteral("RegMenu"));
+    auto item = [](QMenu *menu, const char *name, const char *caption) {
+        QAction *action = menu->addAction(QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    QMenu *file = bar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    printAction_ = item(file, "PrintFrm", "Print");
+    printerSetupAction_ = item(file, "PSetupMNU", "Printer Setup");
+    file->addSeparator()->setObjectName(QStringLiteral("Nil_01"));
+    configureAction_ = item(file, "ConfigMenu", "Configure");
+    file->addSeparator()->setObjectName(QStringLiteral("Nil_02"));
+    exitAction_ = item(file, "ExitProgram", "Exit");
+    accountAction_ = bar->addAction(QStringLiteral("Account"));
+    accountAction_->setObjectName(QStringLiteral("AccMenu"));
+    QMenu *help = bar->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+    aboutAction_ = item(help, "AboutMenu", "About");
+    indexAction_ = item(help, "IndexMenu", "Index");
+    orderFormAction_ = item(help, "RegMenu", "Registration Form");
 
     // Alt reaches the menus through the menu bar itself; F10 does the same,
     // opening the first menu, as on the classic desktop.
@@ -224,41 +234,41 @@ void MainForm::BuildMenus()
 void MainForm::ConnectHandlers()
 {
     // Every box is retyped from scratch whenever it is entered.
-    for (TextBox *box : {CompNameText, NumShareText, StkPriceText, NumOptText, PremText})
+    for (TextBox *box : {companyBox_, sharesBox_, priceBox_, contractsBox_, premiumBox_})
         box->OnGotFocus = [box] { box->setText(QStringLiteral(" ")); };
 
-    NumShareText->OnLostFocus = [this] { CalculateTrade(); };
-    NumOptText->OnLostFocus = [this] { CalculateTrade(); };
-    StkPriceText->OnLostFocus = [this] {
+    sharesBox_->OnLostFocus = [this] { CalculateTrade(); };
+    contractsBox_->OnLostFocus = [this] { CalculateTrade(); };
+    priceBox_->OnLostFocus = [this] {
         ReadStockPrice();
         CalculateTrade();
         // More than 15 sixteenths: back into the box, which entering blanks.
         if (std::exchange(refocusPrice_, false))
-            StkPriceText->setFocus(Qt::OtherFocusReason);
+            priceBox_->setFocus(Qt::OtherFocusReason);
     };
-    PremText->OnLostFocus = [this] {
+    premiumBox_->OnLostFocus = [this] {
         ReadPremium();
         CalculateTrade();
         if (std::exchange(refocusPremium_, false))
-            PremText->setFocus(Qt::OtherFocusReason);
+            premiumBox_->setFocus(Qt::OtherFocusReason);
     };
 
-    connect(Timer1, &QTimer::timeout, this, &MainForm::Timer1Tick);
-    connect(PrintFrm, &QAction::triggered, this, &MainForm::PrintRequested);
-    connect(PSetupMNU, &QAction::triggered, this, &MainForm::PrinterSetupRequested);
-    connect(ConfigMenu, &QAction::triggered, this, &MainForm::ConfigureRequested);
-    connect(AccMenu, &QAction::triggered, this, &MainForm::AccountRequested);
-    connect(AboutMenu, &QAction::triggered, this, &MainForm::AboutRequested);
-    connect(IndexMenu, &QAction::triggered, this, [this] { ShowHelpIndex(this); });
-    connect(RegMenu, &QAction::triggered, this, &MainForm::OrderFormRequested);
-    connect(ExitProgram, &QAction::triggered, this, [this] { emit ShutDownRequested(); });
+    connect(clockTimer_, &QTimer::timeout, this, &MainForm::Timer1Tick);
+    connect(printAction_, &QAction::triggered, this, &MainForm::PrintRequested);
+    connect(printerSetupAction_, &QAction::triggered, this, &MainForm::PrinterSetupRequested);
+    connect(configureAction_, &QAction::triggered, this, &MainForm::ConfigureRequested);
+    connect(accountAction_, &QAction::triggered, this, &MainForm::AccountRequested);
+    connect(aboutAction_, &QAction::triggered, this, &MainForm::AboutRequested);
+    connect(indexAction_, &QAction::triggered, this, [this] { ShowHelpIndex(this); });
+    connect(orderFormAction_, &QAction::triggered, this, &MainForm::OrderFormRequested);
+    connect(exitAction_, &QAction::triggered, this, [this] { emit ShutDownRequested(); });
 }
 
 void MainForm::OnLoad()
 {
     // The application loads the schedule editor hidden right after this.
     CenterWindow(this, design_);
-    Timer1->start();
+    clockTimer_->start();
 }
 
 void MainForm::closeEvent(QCloseEvent *event)
@@ -297,30 +307,30 @@ bool ReadDollarsAndSixteenths(TextBox *box, std::string &text, Single &value)
 void MainForm::ReadStockPrice()
 {
     Trade &trade = trade_;
-    refocusPrice_ = ReadDollarsAndSixteenths(StkPriceText, trade.StkPriceStr, trade.StkPrice);
+    refocusPrice_ = ReadDollarsAndSixteenths(priceBox_, trade.StkPriceStr, trade.StkPrice);
 }
 
 void MainForm::ReadPremium()
 {
     Trade &trade = trade_;
-    refocusPremium_ = ReadDollarsAndSixteenths(PremText, trade.PremStr, trade.Prem);
+    refocusPremium_ = ReadDollarsAndSixteenths(premiumBox_, trade.PremStr, trade.Prem);
 }
 
 void MainForm::CalculateTrade()
 {
     Trade &trade = trade_;
-    CalculateFigures(trade, schedule_, FromQ(CompNameText->text()), FromQ(NumShareText->text()),
-                     FromQ(NumOptText->text()));
-    ShowValue(StkCostCap, trade.StkCost);
-    ShowValue(OptPremCap, trade.OptPrem);
-    SetTextColour(StkRetCap, trade.StkRet < 0 ? Colour::DarkRed : Colour::Black);
-    SetTextColour(OptRetCap, trade.OptRet < 0 ? Colour::DarkRed : Colour::Black);
-    ShowValue(StkComCap, trade.StkCom);
-    ShowValue(StkInvCap, trade.StkInv);
-    ShowValue(StkRetCap, trade.StkRet);
-    ShowValue(OptInvCap, trade.OptInv);
-    ShowValue(OptComCap, trade.OptCom);
-    ShowValue(OptRetCap, trade.OptRet);
+    CalculateFigures(trade, schedule_, FromQ(companyBox_->text()), FromQ(sharesBox_->text()),
+                     FromQ(contractsBox_->text()));
+    ShowValue(stockCost_, trade.StkCost);
+    ShowValue(optionPremiums_, trade.OptPrem);
+    SetTextColour(stockReturn_, trade.StkRet < 0 ? Colour::DarkRed : Colour::Black);
+    SetTextColour(optionReturn_, trade.OptRet < 0 ? Colour::DarkRed : Colour::Black);
+    ShowValue(stockCommission_, trade.StkCom);
+    ShowValue(stockInvestment_, trade.StkInv);
+    ShowValue(stockReturn_, trade.StkRet);
+    ShowValue(optionInvestment_, trade.OptInv);
+    ShowValue(optionCommission_, trade.OptCom);
+    ShowValue(optionReturn_, trade.OptRet);
 }
 
 QString MainForm::ClockText(const QDateTime &moment)
@@ -344,7 +354,7 @@ QString MainForm::ClockText(const QDateTime &moment)
 
 void MainForm::Timer1Tick()
 {
-    SetAccessibleText(lblTime, ClockText(QDateTime::currentDateTime()));
+    SetAccessibleText(clock_, ClockText(QDateTime::currentDateTime()));
 }
 
 } // namespace zv

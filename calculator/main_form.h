@@ -46,34 +46,6 @@ public:
     void ReadStockPrice();
     void ReadPremium();
 
-    TextBox *CompNameText = nullptr;
-    TextBox *NumShareText = nullptr;
-    TextBox *StkPriceText = nullptr;
-    TextBox *NumOptText = nullptr;
-    TextBox *PremText = nullptr;
-
-    QLabel *StkCostCap = nullptr;
-    QLabel *StkComCap = nullptr;
-    QLabel *StkInvCap = nullptr;
-    QLabel *StkRetCap = nullptr;
-    QLabel *OptPremCap = nullptr;
-    QLabel *OptComCap = nullptr;
-    QLabel *OptInvCap = nullptr;
-    QLabel *OptRetCap = nullptr;
-    QLabel *lblTime = nullptr;
-    QTimer *Timer1 = nullptr;
-
-    QMenu *FileMenu = nullptr;
-    QAction *PrintFrm = nullptr;
-    QAction *PSetupMNU = nullptr;
-    QAction *ConfigMenu = nullptr;
-    QAction *ExitProgram = nullptr;
-    QAction *AccMenu = nullptr;
-    QMenu *HelpMenu = nullptr;
-    QAction *AboutMenu = nullptr;
-    QAction *IndexMenu = nullptr;
-    QAction *RegMenu = nullptr;
-
     // The clock line for a given moment, in the clock pattern.
     static QString ClockText(const class QDateTime &moment);
 
@@ -99,6 +71,33 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void Timer1Tick();
+
+    // The controls, named in the layout as designed (their objectName).
+    TextBox *companyBox_ = nullptr;   // CompNameText
+    TextBox *sharesBox_ = nullptr;    // NumShareText
+    TextBox *priceBox_ = nullptr;     // StkPriceText
+    TextBox *contractsBox_ = nullptr; // NumOptText
+    TextBox *premiumBox_ = nullptr;   // PremText
+    QLabel *stockCost_ = nullptr;     // StkCostCap
+    QLabel *stockCommission_ = nullptr;
+    QLabel *stockInvestment_ = nullptr;
+    QLabel *stockReturn_ = nullptr;
+    QLabel *optionPremiums_ = nullptr; // OptPremCap
+    QLabel *optionCommission_ = nullptr;
+    QLabel *optionInvestment_ = nullptr;
+    QLabel *optionReturn_ = nullptr;
+    QLabel *clock_ = nullptr;      // lblTime
+    QTimer *clockTimer_ = nullptr; // Timer1
+
+    QAction *printAction_ = nullptr; // PrintFrm
+    QAction *printerSetupAction_ = nullptr;
+    QAction *configureAction_ = nullptr;
+    QAction *exitAction_ = nullptr;
+    QAction *accountAction_ = nullptr;
+    QAction *aboutAction_ = nullptr;
+    QAction *indexAction_ = nullptr;
+    QAction *orderFormAction_ = nullptr;
+
     WindowDesign design_;
     bool unloaded_ = false;
     const CommissionSchedule &schedule_;

@@ -21,6 +21,7 @@
 #include "platform/beep.h"
 #include "platform/message_box.h"
 #include "tests/account/pty_modem.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/text_box.h"
 
@@ -65,12 +66,18 @@ protected:
         return form;
     }
 
+    // Item k of the COM Port menu (1 to 4).
+    static QAction *PortItem(ZVAcc *form, int k)
+    {
+        return test::Control<QAction>(form, QByteArray("ComMenu" + QByteArray::number(k)).constData());
+    }
+
     // The items of the COM Port menu that carry the check mark (1 to 4).
     static std::vector<int> Checked(ZVAcc *form)
     {
         std::vector<int> checked;
         for (int k = 1; k <= 4; ++k) {
-            if (form->ComMenuItems[static_cast<size_t>(k - 1)]->isChecked())
+            if (PortItem(form, k)->isChecked())
                 checked.push_back(k);
         }
         return checked;
@@ -81,16 +88,17 @@ protected:
     {
         QMenuBar *bar = form->MenuBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(form->ComMenu->menuAction()).center());
-        ASSERT_TRUE(test::WaitFor([&] { return form->ComMenu->isVisible(); }));
-        QAction *item = form->ComMenuItems[static_cast<size_t>(k - 1)];
-        QTest::mouseClick(form->ComMenu, Qt::LeftButton, Qt::NoModifier, form->ComMenu->actionGeometry(item).center());
-        ASSERT_TRUE(test::WaitFor([&] { return !form->ComMenu->isVisible(); }));
+                          bar->actionGeometry(test::Control<QMenu>(form, "ComMenu")->menuAction()).center());
+        ASSERT_TRUE(test::WaitFor([&] { return test::Control<QMenu>(form, "ComMenu")->isVisible(); }));
+        QAction *item = PortItem(form, k);
+        QTest::mouseClick(test::Control<QMenu>(form, "ComMenu"), Qt::LeftButton, Qt::NoModifier,
+                          test::Control<QMenu>(form, "ComMenu")->actionGeometry(item).center());
+        ASSERT_TRUE(test::WaitFor([&] { return !test::Control<QMenu>(form, "ComMenu")->isVisible(); }));
     }
 
     void PressDone(ZVAcc *form)
     {
-        QTest::mouseClick(form->Done, Qt::LeftButton);
+        QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
         EXPECT_FALSE(window_.IsLoaded());
     }
 
@@ -115,7 +123,7 @@ TEST_F(ZVAccTest, StoredPortMarksItsMenuItemAndIsWrittenBackByDone)
         WriteSettings("[Schedule]\r\nValue1=0\r\nCusName=Ann Lee\r\nComPort=" + c.stored + "\r\n");
         ZVAcc *form = Open();
         EXPECT_EQ(Checked(form), c.checked);
-        EXPECT_EQ(form->CusName->text(), QStringLiteral("Ann Lee"));
+        EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QStringLiteral("Ann Lee"));
         PressDone(form);
         EXPECT_EQ(StoredValue("ComPort"), c.written);
         EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
@@ -133,7 +141,7 @@ struct CheckColumn {
 
 std::vector<CheckColumn> ReadCheckColumns(ZVAcc *form)
 {
-    QMenu *menu = form->ComMenu;
+    QMenu *menu = test::Control<QMenu>(form, "ComMenu");
     QMenuBar *bar = form->MenuBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(menu->menuAction()).center());
     EXPECT_TRUE(test::WaitFor([&] { return menu->isVisible(); }));
@@ -145,7 +153,7 @@ std::vector<CheckColumn> ReadCheckColumns(ZVAcc *form)
     // check column is what lies left of that, less a pixel's side bearing.
     const QFontMetrics metrics(menu->font());
     std::vector<CheckColumn> columns;
-    for (QAction *item : form->ComMenuItems) {
+    for (QAction *item : test::Control<QMenu>(form, "ComMenu")->actions()) {
         const QRect row = menu->actionGeometry(item).adjusted(1, 1, -1, -1);
         const QRgb back = image.pixel(row.right() - 1, row.center().y());
         auto inked = [&](int x, int y) { return image.pixel(x, y) != back; };
@@ -208,9 +216,9 @@ TEST_F(ZVAccTest, AFileWithoutTheKeysOpensAnEmptyCardAndDoneWritesAllFour)
 {
     WriteSettings("[Schedule]\r\nValue1=0\r\n");
     ZVAcc *form = Open();
-    EXPECT_EQ(form->CusName->text(), QString());
-    EXPECT_EQ(form->AccNum->text(), QString());
-    EXPECT_EQ(form->ZVPhone->text(), QString());
+    EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QString());
+    EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->text(), QString());
+    EXPECT_EQ(test::Control<TextBox>(form, "ZVPhone")->text(), QString());
     EXPECT_EQ(Checked(form), std::vector<int>{});
     PressDone(form);
     EXPECT_EQ(StoredValue("CusName"), QByteArray());
@@ -223,12 +231,12 @@ TEST_F(ZVAccTest, AFileWithoutTheKeysOpensAnEmptyCardAndDoneWritesAllFour)
 TEST_F(ZVAccTest, TypedTextAndAChosenPortAreSavedByDone)
 {
     ZVAcc *form = Open();
-    test::ClickInto(form->CusName);
-    test::Type(form->CusName, QStringLiteral("Ann Lee"));
-    test::ClickInto(form->AccNum);
-    test::Type(form->AccNum, QStringLiteral("12-345/6"));
-    test::ClickInto(form->ZVPhone);
-    test::Type(form->ZVPhone, QStringLiteral("(212)555-1234"));
+    test::ClickInto(test::Control<TextBox>(form, "CusName"));
+    test::Type(test::Control<TextBox>(form, "CusName"), QStringLiteral("Ann Lee"));
+    test::ClickInto(test::Control<TextBox>(form, "AccNum"));
+    test::Type(test::Control<TextBox>(form, "AccNum"), QStringLiteral("12-345/6"));
+    test::ClickInto(test::Control<TextBox>(form, "ZVPhone"));
+    test::Type(test::Control<TextBox>(form, "ZVPhone"), QStringLiteral("(212)555-1234"));
     ChoosePort(form, 3);
     ChoosePort(form, 2);
     EXPECT_EQ(Checked(form), std::vector<int>{2});
@@ -246,8 +254,8 @@ TEST_F(ZVAccTest, AFailedSaveIsToldOnceAndDoneStillCloses)
     ASSERT_TRUE(QFile::setPermissions(IniFile(), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     const QByteArray before = SettingsText();
     ZVAcc *form = Open();
-    test::ClickInto(form->AccNum);
-    test::Type(form->AccNum, QStringLiteral("12"));
+    test::ClickInto(test::Control<TextBox>(form, "AccNum"));
+    test::Type(test::Control<TextBox>(form, "AccNum"), QStringLiteral("12"));
     ChoosePort(form, 1);
     PressDone(form);
     const std::vector<test::SeenBox> seen = boxes_->Take();
@@ -269,9 +277,9 @@ TEST_F(ZVAccTest, EachBoxRefusesWhatItsFilterDoesNotTake)
         int beeps;
     };
     const std::vector<Case> cases = {
-        {form->AccNum, QStringLiteral("12a-b/3.4"), QStringLiteral("12-/3.4"), 2},
-        {form->ZVPhone, QStringLiteral("(212) 555-x1"), QStringLiteral("(212)555-1"), 2},
-        {form->CusName, QStringLiteral("Ann [Lee]"), QStringLiteral("Ann Lee"), 2},
+        {test::Control<TextBox>(form, "AccNum"), QStringLiteral("12a-b/3.4"), QStringLiteral("12-/3.4"), 2},
+        {test::Control<TextBox>(form, "ZVPhone"), QStringLiteral("(212) 555-x1"), QStringLiteral("(212)555-1"), 2},
+        {test::Control<TextBox>(form, "CusName"), QStringLiteral("Ann [Lee]"), QStringLiteral("Ann Lee"), 2},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.box->objectName().toStdString());
@@ -293,7 +301,9 @@ TEST_F(ZVAccTest, EachBoxTakesNoMoreThanTheSettingsFileGivesBack)
 {
     ZVAcc *form = Open();
     const std::vector<std::pair<TextBox *, QChar>> boxes = {
-        {form->CusName, QLatin1Char('n')}, {form->AccNum, QLatin1Char('7')}, {form->ZVPhone, QLatin1Char('5')}};
+        {test::Control<TextBox>(form, "CusName"), QLatin1Char('n')},
+        {test::Control<TextBox>(form, "AccNum"), QLatin1Char('7')},
+        {test::Control<TextBox>(form, "ZVPhone"), QLatin1Char('5')}};
     const int longest = 254;
     for (const auto &[box, c] : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
@@ -331,9 +341,9 @@ TEST_F(ZVAccTest, EachBoxTakesNoMoreThanTheSettingsFileGivesBack)
     // Read back whole the next time, and saved again unchanged.
     const QByteArray saved = SettingsText();
     form = Open();
-    EXPECT_EQ(form->CusName->text(), QString(longest, QLatin1Char('n')));
-    EXPECT_EQ(form->AccNum->text(), QString(longest, QLatin1Char('7')));
-    EXPECT_EQ(form->ZVPhone->text(), QString(longest, QLatin1Char('5')));
+    EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QString(longest, QLatin1Char('n')));
+    EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->text(), QString(longest, QLatin1Char('7')));
+    EXPECT_EQ(test::Control<TextBox>(form, "ZVPhone")->text(), QString(longest, QLatin1Char('5')));
     PressDone(form);
     EXPECT_EQ(SettingsText(), saved);
 }
@@ -342,7 +352,9 @@ TEST_F(ZVAccTest, EnterMovesAlongTheChainWithABeep)
 {
     ZVAcc *form = Open();
     const std::vector<std::pair<TextBox *, QWidget *>> chain = {
-        {form->CusName, form->AccNum}, {form->AccNum, form->ZVPhone}, {form->ZVPhone, form->CusName}};
+        {test::Control<TextBox>(form, "CusName"), test::Control<TextBox>(form, "AccNum")},
+        {test::Control<TextBox>(form, "AccNum"), test::Control<TextBox>(form, "ZVPhone")},
+        {test::Control<TextBox>(form, "ZVPhone"), test::Control<TextBox>(form, "CusName")}};
     for (const auto &[from, to] : chain) {
         SCOPED_TRACE(from->objectName().toStdString());
         test::ClickInto(from);
@@ -362,16 +374,16 @@ TEST_F(ZVAccTest, DoneIsTheOnlyWayOut)
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(form->close());
-    test::ClickInto(form->CusName);
+    test::ClickInto(test::Control<TextBox>(form, "CusName"));
     const int before = BeepCount();
-    test::Key(form->CusName, Qt::Key_Escape);
-    test::Key(form->Done, Qt::Key_Escape);
+    test::Key(test::Control<TextBox>(form, "CusName"), Qt::Key_Escape);
+    test::Key(test::Control<QPushButton>(form, "Done"), Qt::Key_Escape);
     EXPECT_EQ(BeepCount() - before, 1);
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(QFile::exists(IniFile()));
-    EXPECT_EQ(form->CusName->accessibleName(), QStringLiteral("Name"));
-    EXPECT_EQ(form->AccNum->accessibleName(), QStringLiteral("Account Number"));
-    EXPECT_EQ(form->ZVPhone->accessibleName(), QStringLiteral("Phone Number"));
+    EXPECT_EQ(test::Control<TextBox>(form, "CusName")->accessibleName(), QStringLiteral("Name"));
+    EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->accessibleName(), QStringLiteral("Account Number"));
+    EXPECT_EQ(test::Control<TextBox>(form, "ZVPhone")->accessibleName(), QStringLiteral("Phone Number"));
 }
 
 TEST_F(ZVAccTest, DialUsesTheChosenPortAndTheTypedNumberWithoutSaving)
@@ -387,17 +399,17 @@ TEST_F(ZVAccTest, DialUsesTheChosenPortAndTheTypedNumberWithoutSaving)
     EXPECT_EQ(Checked(form), std::vector<int>{1});
     ChoosePort(form, 2);
     // Edit the stored number in place: 555-0000 becomes 555-1234.
-    test::ClickInto(form->ZVPhone);
-    test::Key(form->ZVPhone, Qt::Key_End);
+    test::ClickInto(test::Control<TextBox>(form, "ZVPhone"));
+    test::Key(test::Control<TextBox>(form, "ZVPhone"), Qt::Key_End);
     for (int i = 0; i < 4; ++i)
-        test::Key(form->ZVPhone, Qt::Key_Backspace);
-    test::Type(form->ZVPhone, QStringLiteral("1234"));
+        test::Key(test::Control<TextBox>(form, "ZVPhone"), Qt::Key_Backspace);
+    test::Type(test::Control<TextBox>(form, "ZVPhone"), QStringLiteral("1234"));
     std::string duringPrompt;
     boxes_->OnBox = [&](const test::SeenBox &) {
         duringPrompt = modem.Read(14);
         duringPrompt += modem.ReadRest();
     };
-    QTest::mouseClick(form->Dial_01, Qt::LeftButton);
+    QTest::mouseClick(test::Control<QPushButton>(form, "Dial_01"), Qt::LeftButton);
     boxes_->OnBox = nullptr;
 
     const std::vector<test::SeenBox> seen = boxes_->Take();
@@ -433,17 +445,17 @@ TEST_F(ZVAccTest, TheAccountCommandOpensAFreshCardEachTime)
 {
     WhenAccountShown([](ZVAcc *form) {
         EXPECT_TRUE(form->isModal());
-        test::ClickInto(form->CusName);
-        test::Type(form->CusName, QStringLiteral("Ann Lee"));
-        QTest::mouseClick(form->Done, Qt::LeftButton);
+        test::ClickInto(test::Control<TextBox>(form, "CusName"));
+        test::Type(test::Control<TextBox>(form, "CusName"), QStringLiteral("Ann Lee"));
+        QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
     });
     ShowAccount();
     EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
 
     QString shown;
     WhenAccountShown([&](ZVAcc *form) {
-        shown = form->CusName->text();
-        QTest::mouseClick(form->Done, Qt::LeftButton);
+        shown = test::Control<TextBox>(form, "CusName")->text();
+        QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
     });
     ShowAccount();
     EXPECT_EQ(shown, QStringLiteral("Ann Lee"));

@@ -18,6 +18,7 @@
 #include "schedule/configure_form.h"
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
+#include "tests/support/controls.h"
 #include "tests/support/main_window_test.h"
 #include "widgets/text_box.h"
 
@@ -44,25 +45,26 @@ TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
         captions << action->text();
     EXPECT_EQ(captions, (QStringList{"File", "Account", "Help"}));
 
-    ClickInto(form_->NumShareText);
-    Key(form_->NumShareText, Qt::Key_F10);
-    ASSERT_TRUE(test::WaitFor([&] { return form_->FileMenu->isVisible(); }));
-    EXPECT_EQ(bar->activeAction(), form_->FileMenu->menuAction());
+    ClickInto(test::Control<TextBox>(form_, "NumShareText"));
+    Key(test::Control<TextBox>(form_, "NumShareText"), Qt::Key_F10);
+    ASSERT_TRUE(test::WaitFor([&] { return test::Control<QMenu>(form_, "FileMenu")->isVisible(); }));
+    EXPECT_EQ(bar->activeAction(), test::Control<QMenu>(form_, "FileMenu")->menuAction());
     // Arrows move along the bar as with any menu; Esc leaves it.
-    Key(form_->FileMenu, Qt::Key_Right);
-    EXPECT_EQ(bar->activeAction(), form_->AccMenu);
+    Key(test::Control<QMenu>(form_, "FileMenu"), Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), test::Control<QAction>(form_, "AccMenu"));
     // (The bar takes the keyboard while it is active; the offscreen platform
     // cannot grab it, so the key goes to the bar directly.)
     Key(bar, Qt::Key_Escape);
-    ASSERT_TRUE(test::WaitFor([&] { return !form_->FileMenu->isVisible() && !bar->activeAction(); }));
+    ASSERT_TRUE(
+        test::WaitFor([&] { return !test::Control<QMenu>(form_, "FileMenu")->isVisible() && !bar->activeAction(); }));
 
     // Alt pressed and released alone puts the menu bar in keyboard mode.
-    QTest::keyPress(form_->NumShareText, Qt::Key_Alt, Qt::AltModifier);
-    QTest::keyRelease(form_->NumShareText, Qt::Key_Alt, Qt::NoModifier);
-    EXPECT_EQ(bar->activeAction(), form_->FileMenu->menuAction());
+    QTest::keyPress(test::Control<TextBox>(form_, "NumShareText"), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(test::Control<TextBox>(form_, "NumShareText"), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(bar->activeAction(), test::Control<QMenu>(form_, "FileMenu")->menuAction());
     Key(bar, Qt::Key_Down);
-    EXPECT_TRUE(test::WaitFor([&] { return form_->FileMenu->isVisible(); }));
-    EXPECT_EQ(form_->FileMenu->title(), "File");
+    EXPECT_TRUE(test::WaitFor([&] { return test::Control<QMenu>(form_, "FileMenu")->isVisible(); }));
+    EXPECT_EQ(test::Control<QMenu>(form_, "FileMenu")->title(), "File");
 }
 
 // The other windows' boxes are named too, each differently within its window,

@@ -13,6 +13,7 @@
 
 #include "calculator/main_form.h"
 #include "platform/beep.h"
+#include "tests/support/controls.h"
 #include "tests/support/main_window_test.h"
 #include "widgets/artwork.h"
 #include "widgets/text_box.h"
@@ -31,7 +32,7 @@ TEST_F(MainFormTest, StartsEmptyAndFirstCalculationWithoutPriceIsAllZero)
     EXPECT_EQ(form_->windowTitle(), "Commission Calculator");
     for (const QString &text : Results())
         EXPECT_TRUE(text.isEmpty());
-    Enter(form_->NumShareText, "100");
+    Enter(test::Control<TextBox>(form_, "NumShareText"), "100");
     EXPECT_EQ(Results(), QStringList(8, "0.00"));
     EXPECT_EQ(State().CurrentTrade.NumShares, 100.0f);
 }
@@ -52,9 +53,9 @@ class StockEntryTest : public MainFormTest, public ::testing::WithParamInterface
 TEST_P(StockEntryTest, ShowsTheStockCommission)
 {
     const StockEntry &c = GetParam();
-    Enter(form_->NumShareText, c.shares);
-    Enter(form_->StkPriceText, c.price);
-    EXPECT_EQ(form_->StkComCap->text(), c.commission) << c.shares << " at " << c.price;
+    Enter(test::Control<TextBox>(form_, "NumShareText"), c.shares);
+    Enter(test::Control<TextBox>(form_, "StkPriceText"), c.price);
+    EXPECT_EQ(test::Control<QLabel>(form_, "StkComCap")->text(), c.commission) << c.shares << " at " << c.price;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockEntryTest,
@@ -81,9 +82,9 @@ class OptionEntryTest : public MainFormTest, public ::testing::WithParamInterfac
 TEST_P(OptionEntryTest, ShowsTheOptionCommission)
 {
     const OptionEntry &c = GetParam();
-    Enter(form_->NumOptText, c.contracts);
-    Enter(form_->PremText, c.premium);
-    EXPECT_EQ(form_->OptComCap->text(), c.commission) << c.contracts << " at " << c.premium;
+    Enter(test::Control<TextBox>(form_, "NumOptText"), c.contracts);
+    Enter(test::Control<TextBox>(form_, "PremText"), c.premium);
+    EXPECT_EQ(test::Control<QLabel>(form_, "OptComCap")->text(), c.commission) << c.contracts << " at " << c.premium;
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSchedule, OptionEntryTest,
@@ -106,7 +107,7 @@ TEST_F(MainFormTest, ShowsTheBannerLogoAsDrawn)
 
 TEST_F(MainFormTest, ShowsAllEightResultsOfATrade)
 {
-    Type(form_->CompNameText, "Acme Corp.");
+    Type(test::Control<TextBox>(form_, "CompNameText"), "Acme Corp.");
     EnterTrade("1500", "25.8", "10", "2.8");
     EXPECT_EQ(
         Results(),
@@ -116,7 +117,7 @@ TEST_F(MainFormTest, ShowsAllEightResultsOfATrade)
     EXPECT_EQ(trade.StkPriceStr, " 25 1/2");
     EXPECT_EQ(trade.PremStr, " 2 1/2");
     EXPECT_EQ(trade.OptPrem, 2500.0f);
-    for (QLabel *label : {form_->StkCostCap, form_->OptRetCap})
+    for (QLabel *label : {test::Control<QLabel>(form_, "StkCostCap"), test::Control<QLabel>(form_, "OptRetCap")})
         EXPECT_TRUE(label->alignment() & Qt::AlignRight);
 }
 
@@ -136,12 +137,12 @@ class PriceEntryTest : public MainFormTest, public ::testing::WithParamInterface
 TEST_P(PriceEntryTest, RewritesThePriceAndTheStoredTexts)
 {
     const PriceEntry &c = GetParam();
-    Enter(form_->StkPriceText, c.typed);
-    EXPECT_EQ(form_->StkPriceText->text(), c.shown);
+    Enter(test::Control<TextBox>(form_, "StkPriceText"), c.typed);
+    EXPECT_EQ(test::Control<TextBox>(form_, "StkPriceText")->text(), c.shown);
     EXPECT_EQ(State().CurrentTrade.StkPrice, c.price);
     EXPECT_EQ(State().CurrentTrade.StkPriceStr, c.shown);
-    Enter(form_->PremText, c.typed);
-    EXPECT_EQ(form_->PremText->text(), c.shown);
+    Enter(test::Control<TextBox>(form_, "PremText"), c.typed);
+    EXPECT_EQ(test::Control<TextBox>(form_, "PremText")->text(), c.shown);
     EXPECT_EQ(State().CurrentTrade.Prem, c.price);
     EXPECT_EQ(State().CurrentTrade.PremStr, c.shown);
 }
@@ -155,41 +156,42 @@ INSTANTIATE_TEST_SUITE_P(Examples, PriceEntryTest,
 
 TEST_F(MainFormTest, MoreThanFifteenSixteenthsSendsTheFocusBack)
 {
-    Enter(form_->NumShareText, "100");
-    Enter(form_->StkPriceText, "25.16");
-    EXPECT_TRUE(form_->StkPriceText->hasFocus());
-    EXPECT_EQ(form_->StkPriceText->text(), " ");
+    Enter(test::Control<TextBox>(form_, "NumShareText"), "100");
+    Enter(test::Control<TextBox>(form_, "StkPriceText"), "25.16");
+    EXPECT_TRUE(test::Control<TextBox>(form_, "StkPriceText")->hasFocus());
+    EXPECT_EQ(test::Control<TextBox>(form_, "StkPriceText")->text(), " ");
     EXPECT_EQ(State().CurrentTrade.StkPrice, 25.0f);
     EXPECT_EQ(State().CurrentTrade.StkPriceStr, " 25 ");
-    EXPECT_EQ(form_->StkCostCap->text(), "2,500.00");
+    EXPECT_EQ(test::Control<QLabel>(form_, "StkCostCap")->text(), "2,500.00");
 
     // The premium box does the same.
-    Enter(form_->NumOptText, "3");
-    Enter(form_->PremText, "1.50");
-    EXPECT_TRUE(form_->PremText->hasFocus());
+    Enter(test::Control<TextBox>(form_, "NumOptText"), "3");
+    Enter(test::Control<TextBox>(form_, "PremText"), "1.50");
+    EXPECT_TRUE(test::Control<TextBox>(form_, "PremText")->hasFocus());
     EXPECT_EQ(State().CurrentTrade.Prem, 1.0f);
-    EXPECT_EQ(form_->OptPremCap->text(), "300.00");
+    EXPECT_EQ(test::Control<QLabel>(form_, "OptPremCap")->text(), "300.00");
     // The box the focus was passing to kept its contents.
-    EXPECT_EQ(form_->CompNameText->text(), " ");
+    EXPECT_EQ(test::Control<TextBox>(form_, "CompNameText")->text(), " ");
 }
 
 TEST_F(MainFormTest, LeavingTheReenteredPriceBlankReadsZero)
 {
-    Enter(form_->NumShareText, "100");
-    Enter(form_->StkPriceText, "25");
-    EXPECT_EQ(form_->StkCostCap->text(), "2,500.00");
-    ClickInto(form_->StkPriceText);
-    EXPECT_EQ(form_->StkPriceText->text(), " ");
-    Key(form_->StkPriceText, Qt::Key_Tab);
+    Enter(test::Control<TextBox>(form_, "NumShareText"), "100");
+    Enter(test::Control<TextBox>(form_, "StkPriceText"), "25");
+    EXPECT_EQ(test::Control<QLabel>(form_, "StkCostCap")->text(), "2,500.00");
+    ClickInto(test::Control<TextBox>(form_, "StkPriceText"));
+    EXPECT_EQ(test::Control<TextBox>(form_, "StkPriceText")->text(), " ");
+    Key(test::Control<TextBox>(form_, "StkPriceText"), Qt::Key_Tab);
     EXPECT_EQ(State().CurrentTrade.StkPrice, 0.0f);
-    EXPECT_EQ(form_->StkCostCap->text(), "0.00");
-    EXPECT_EQ(form_->StkComCap->text(), "0.00");
+    EXPECT_EQ(test::Control<QLabel>(form_, "StkCostCap")->text(), "0.00");
+    EXPECT_EQ(test::Control<QLabel>(form_, "StkComCap")->text(), "0.00");
 }
 
 TEST_F(MainFormTest, EnterMovesAlongTheChainAndBeeps)
 {
-    TextBox *chain[] = {form_->CompNameText, form_->NumShareText, form_->StkPriceText,
-                        form_->NumOptText,   form_->PremText,     form_->CompNameText};
+    TextBox *chain[] = {test::Control<TextBox>(form_, "CompNameText"), test::Control<TextBox>(form_, "NumShareText"),
+                        test::Control<TextBox>(form_, "StkPriceText"), test::Control<TextBox>(form_, "NumOptText"),
+                        test::Control<TextBox>(form_, "PremText"),     test::Control<TextBox>(form_, "CompNameText")};
     ClickInto(chain[0]);
     for (int i = 0; i < 5; ++i) {
         ASSERT_TRUE(chain[i]->hasFocus()) << i;
@@ -199,15 +201,16 @@ TEST_F(MainFormTest, EnterMovesAlongTheChainAndBeeps)
         EXPECT_TRUE(chain[i + 1]->hasFocus()) << i;
     }
     // The keypad's Enter does the same, and the box keeps no carriage return.
-    Key(form_->CompNameText, Qt::Key_Enter);
-    EXPECT_TRUE(form_->NumShareText->hasFocus());
-    EXPECT_FALSE(form_->CompNameText->text().contains('\r'));
+    Key(test::Control<TextBox>(form_, "CompNameText"), Qt::Key_Enter);
+    EXPECT_TRUE(test::Control<TextBox>(form_, "NumShareText")->hasFocus());
+    EXPECT_FALSE(test::Control<TextBox>(form_, "CompNameText")->text().contains('\r'));
 }
 
 TEST_F(MainFormTest, TabFollowsTheSameOrder)
 {
-    ClickInto(form_->CompNameText);
-    TextBox *order[] = {form_->NumShareText, form_->StkPriceText, form_->NumOptText, form_->PremText};
+    ClickInto(test::Control<TextBox>(form_, "CompNameText"));
+    TextBox *order[] = {test::Control<TextBox>(form_, "NumShareText"), test::Control<TextBox>(form_, "StkPriceText"),
+                        test::Control<TextBox>(form_, "NumOptText"), test::Control<TextBox>(form_, "PremText")};
     for (TextBox *next : order) {
         Key(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next);
@@ -257,45 +260,45 @@ INSTANTIATE_TEST_SUITE_P(AllBoxes, KeyFilterTest,
 TEST_F(MainFormTest, ClipboardAndDropDoNotGetPastTheFilter)
 {
     QApplication::clipboard()->setText("abc,12");
-    ClickInto(form_->NumShareText);
-    Type(form_->NumShareText, "5");
+    ClickInto(test::Control<TextBox>(form_, "NumShareText"));
+    Type(test::Control<TextBox>(form_, "NumShareText"), "5");
     for (auto [key, modifiers] :
          {std::pair{Qt::Key_V, Qt::ControlModifier}, std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
         const int beeps = BeepCount();
-        Key(form_->NumShareText, key, modifiers);
-        EXPECT_EQ(form_->NumShareText->text(), " 5");
+        Key(test::Control<TextBox>(form_, "NumShareText"), key, modifiers);
+        EXPECT_EQ(test::Control<TextBox>(form_, "NumShareText")->text(), " 5");
         EXPECT_EQ(BeepCount(), beeps + 1);
     }
-    EXPECT_EQ(form_->NumShareText->contextMenuPolicy(), Qt::NoContextMenu);
-    EXPECT_FALSE(form_->NumShareText->acceptDrops());
+    EXPECT_EQ(test::Control<TextBox>(form_, "NumShareText")->contextMenuPolicy(), Qt::NoContextMenu);
+    EXPECT_FALSE(test::Control<TextBox>(form_, "NumShareText")->acceptDrops());
 
     // A drop sent straight to the box is refused too.
     QMimeData mime;
     mime.setText("xyz");
     const QPoint at(5, 5);
     QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form_->NumShareText, &enter);
+    QApplication::sendEvent(test::Control<TextBox>(form_, "NumShareText"), &enter);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form_->NumShareText, &drop);
-    EXPECT_EQ(form_->NumShareText->text(), " 5");
+    QApplication::sendEvent(test::Control<TextBox>(form_, "NumShareText"), &drop);
+    EXPECT_EQ(test::Control<TextBox>(form_, "NumShareText")->text(), " 5");
 }
 
 TEST_F(MainFormTest, NegativeReturnIsDarkRedAndZeroIsBlack)
 {
-    Enter(form_->NumOptText, "5");
-    Enter(form_->PremText, "0");
-    EXPECT_EQ(form_->OptRetCap->text(), "-46.00");
-    EXPECT_EQ(form_->OptRetCap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    Enter(test::Control<TextBox>(form_, "NumOptText"), "5");
+    Enter(test::Control<TextBox>(form_, "PremText"), "0");
+    EXPECT_EQ(test::Control<QLabel>(form_, "OptRetCap")->text(), "-46.00");
+    EXPECT_EQ(test::Control<QLabel>(form_, "OptRetCap")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
 
     // 0 contracts: commission 0, return 0.00 in black.
-    Enter(form_->NumOptText, "0");
-    EXPECT_EQ(form_->OptRetCap->text(), "0.00");
-    EXPECT_EQ(form_->OptRetCap->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    Enter(test::Control<TextBox>(form_, "NumOptText"), "0");
+    EXPECT_EQ(test::Control<QLabel>(form_, "OptRetCap")->text(), "0.00");
+    EXPECT_EQ(test::Control<QLabel>(form_, "OptRetCap")->palette().color(QPalette::WindowText), QColor(0, 0, 0));
 
-    Enter(form_->NumShareText, "10");
-    Enter(form_->StkPriceText, "1");
-    EXPECT_EQ(form_->StkRetCap->text(), "-27.50");
-    EXPECT_EQ(form_->StkRetCap->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    Enter(test::Control<TextBox>(form_, "NumShareText"), "10");
+    Enter(test::Control<TextBox>(form_, "StkPriceText"), "1");
+    EXPECT_EQ(test::Control<QLabel>(form_, "StkRetCap")->text(), "-27.50");
+    EXPECT_EQ(test::Control<QLabel>(form_, "StkRetCap")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
 }
 
 // A negative return turns the figure dark red; the label's border stays
@@ -305,20 +308,20 @@ TEST_F(MainFormTest, ANegativeReturnColoursTheFigureNotTheBorder)
     const QRgb black = qRgb(0, 0, 0);
     const QRgb darkRed = qRgb(128, 0, 0);
     struct Case {
-        QLabel *MainForm::*label;
+        const char *label;
         const char *shares, *price, *contracts, *premium;
         const char *shown;
         QRgb ink;
     };
     const Case cases[] = {
-        {&MainForm::OptRetCap, "0", "0", "5", "0", "-46.00", darkRed},
-        {&MainForm::StkRetCap, "10", "1", "5", "0", "-27.50", darkRed},
-        {&MainForm::OptRetCap, "0", "0", "0", "0", "0.00", black},
-        {&MainForm::OptComCap, "0", "0", "5", "0", "46.00", black},
+        {"OptRetCap", "0", "0", "5", "0", "-46.00", darkRed},
+        {"StkRetCap", "10", "1", "5", "0", "-27.50", darkRed},
+        {"OptRetCap", "0", "0", "0", "0", "0.00", black},
+        {"OptComCap", "0", "0", "5", "0", "46.00", black},
     };
     for (const Case &c : cases) {
         EnterTrade(c.shares, c.price, c.contracts, c.premium);
-        QLabel *label = form_->*c.label;
+        QLabel *label = test::Control<QLabel>(form_, c.label);
         SCOPED_TRACE(label->objectName().toStdString() + " " + c.shown);
         ASSERT_EQ(label->text(), QString::fromLatin1(c.shown));
         const QImage image = test::Grab(label);
@@ -331,19 +334,19 @@ TEST_F(MainFormTest, ANegativeReturnColoursTheFigureNotTheBorder)
 
 TEST_F(MainFormTest, LeavingTheCompanyBoxCalculatesNothing)
 {
-    Enter(form_->CompNameText, "Acme");
+    Enter(test::Control<TextBox>(form_, "CompNameText"), "Acme");
     for (const QString &text : Results())
         EXPECT_TRUE(text.isEmpty());
     EXPECT_TRUE(State().CurrentTrade.CompName.empty());
-    Enter(form_->NumShareText, "1");
+    Enter(test::Control<TextBox>(form_, "NumShareText"), "1");
     EXPECT_EQ(State().CurrentTrade.CompName, " Acme");
 }
 
 TEST_F(MainFormTest, HugeTypedNumbersShowADefinedText)
 {
-    Enter(form_->NumShareText, QString(40, '9'));
-    Enter(form_->StkPriceText, "2");
-    EXPECT_EQ(form_->StkCostCap->text(), "Overflow");
+    Enter(test::Control<TextBox>(form_, "NumShareText"), QString(40, '9'));
+    Enter(test::Control<TextBox>(form_, "StkPriceText"), "2");
+    EXPECT_EQ(test::Control<QLabel>(form_, "StkCostCap")->text(), "Overflow");
     EXPECT_TRUE(form_->isVisible());
 }
 

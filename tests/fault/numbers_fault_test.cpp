@@ -16,6 +16,7 @@
 
 #include "calculator/main_form.h"
 #include "schedule/settings_file.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/text_box.h"
 
@@ -43,17 +44,19 @@ protected:
     // A trade of 100 shares at 25 1/2 and 10 contracts at 2 1/2.
     static void EnterTrade(MainForm *form)
     {
-        Enter(form->NumShareText, QStringLiteral("100"));
-        Enter(form->StkPriceText, QStringLiteral("25.8"));
-        Enter(form->NumOptText, QStringLiteral("10"));
-        Enter(form->PremText, QStringLiteral("2.8"));
+        Enter(test::Control<TextBox>(form, "NumShareText"), QStringLiteral("100"));
+        Enter(test::Control<TextBox>(form, "StkPriceText"), QStringLiteral("25.8"));
+        Enter(test::Control<TextBox>(form, "NumOptText"), QStringLiteral("10"));
+        Enter(test::Control<TextBox>(form, "PremText"), QStringLiteral("2.8"));
     }
 
     static void ExpectDefinedDisplay(MainForm *form)
     {
         static const QRegularExpression amount(QStringLiteral("^-?\\d{1,3}(,\\d{3})*\\.\\d\\d$"));
-        for (QLabel *label : {form->StkCostCap, form->StkComCap, form->StkInvCap, form->StkRetCap, form->OptPremCap,
-                              form->OptComCap, form->OptInvCap, form->OptRetCap}) {
+        for (QLabel *label : {test::Control<QLabel>(form, "StkCostCap"), test::Control<QLabel>(form, "StkComCap"),
+                              test::Control<QLabel>(form, "StkInvCap"), test::Control<QLabel>(form, "StkRetCap"),
+                              test::Control<QLabel>(form, "OptPremCap"), test::Control<QLabel>(form, "OptComCap"),
+                              test::Control<QLabel>(form, "OptInvCap"), test::Control<QLabel>(form, "OptRetCap")}) {
             const QString text = label->text();
             EXPECT_TRUE(text == QStringLiteral("Overflow") || amount.match(text).hasMatch())
                 << label->objectName().toStdString() << " shows \"" << text.toStdString() << "\"";
@@ -63,8 +66,7 @@ protected:
 
 struct TypedCase {
     const char *box;
-    TextBox *MainForm::*field;
-    QLabel *MainForm::*cost; // the position's cost label, which the digits overflow
+    const char *cost; // the position's cost label, which the digits overflow
 };
 
 void PrintTo(const TypedCase &c, std::ostream *os)
@@ -78,24 +80,26 @@ TEST_P(FortyDigitsTyped, ShowOverflowAndEveryOtherLabelStaysDefined)
 {
     MainForm *form = Open();
     EnterTrade(form);
-    TextBox *box = form->*GetParam().field;
+    TextBox *box = test::Control<TextBox>(form, GetParam().box);
     Enter(box, FortyDigits);
-    EXPECT_EQ((form->*GetParam().cost)->text(), QStringLiteral("Overflow"));
+    EXPECT_EQ(test::Control<QLabel>(form, GetParam().cost)->text(), QStringLiteral("Overflow"));
     ExpectDefinedDisplay(form);
 
     // The box keeps what was typed (a price with its blank fraction), and
     // the program goes on with an ordinary entry.
     EXPECT_TRUE(box->text().trimmed().startsWith(FortyDigits)) << box->text().toStdString();
-    Enter(box, box == form->NumShareText || box == form->NumOptText ? QStringLiteral("100") : QStringLiteral("25.8"));
-    EXPECT_NE((form->*GetParam().cost)->text(), QStringLiteral("Overflow"));
+    Enter(box,
+          box == test::Control<TextBox>(form, "NumShareText") || box == test::Control<TextBox>(form, "NumOptText")
+              ? QStringLiteral("100")
+              : QStringLiteral("25.8"));
+    EXPECT_NE(test::Control<QLabel>(form, GetParam().cost)->text(), QStringLiteral("Overflow"));
     ExpectDefinedDisplay(form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, FortyDigitsTyped,
-                         ::testing::Values(TypedCase{"NumShareText", &MainForm::NumShareText, &MainForm::StkCostCap},
-                                           TypedCase{"StkPriceText", &MainForm::StkPriceText, &MainForm::StkCostCap},
-                                           TypedCase{"NumOptText", &MainForm::NumOptText, &MainForm::OptPremCap},
-                                           TypedCase{"PremText", &MainForm::PremText, &MainForm::OptPremCap}),
+                         ::testing::Values(TypedCase{"NumShareText", "StkCostCap"},
+                                           TypedCase{"StkPriceText", "StkCostCap"},
+                                           TypedCase{"NumOptText", "OptPremCap"}, TypedCase{"PremText", "OptPremCap"}),
                          [](const auto &info) { return std::string(info.param.box); });
 
 // Forty digits of sixteenths are more than 15: the price falls back to its
@@ -104,9 +108,9 @@ TEST_F(NumbersFault, FortyDigitsOfSixteenthsSendTheFocusBack)
 {
     MainForm *form = Open();
     EnterTrade(form);
-    Enter(form->StkPriceText, QStringLiteral("25.") + FortyDigits);
+    Enter(test::Control<TextBox>(form, "StkPriceText"), QStringLiteral("25.") + FortyDigits);
     EXPECT_EQ(State().CurrentTrade.StkPrice, 25.0f);
-    EXPECT_TRUE(form->StkPriceText->hasFocus());
+    EXPECT_TRUE(test::Control<TextBox>(form, "StkPriceText")->hasFocus());
     ExpectDefinedDisplay(form);
 }
 

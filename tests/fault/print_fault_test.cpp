@@ -24,6 +24,7 @@
 #include "platform/printer_setup.h"
 #include "shell/order_form.h"
 #include "tests/fault/stalling_proxy.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/text_box.h"
 
@@ -71,11 +72,11 @@ protected:
     {
         MainForm *form = app_->Load();
         test::ShowAndActivate(form);
-        test::ClickInto(form->NumShareText);
-        test::Type(form->NumShareText, QStringLiteral("100"));
-        test::Key(form->NumShareText, Qt::Key_Return);
-        test::Type(form->StkPriceText, QStringLiteral("25.8"));
-        test::Key(form->StkPriceText, Qt::Key_Return);
+        test::ClickInto(test::Control<TextBox>(form, "NumShareText"));
+        test::Type(test::Control<TextBox>(form, "NumShareText"), QStringLiteral("100"));
+        test::Key(test::Control<TextBox>(form, "NumShareText"), Qt::Key_Return);
+        test::Type(test::Control<TextBox>(form, "StkPriceText"), QStringLiteral("25.8"));
+        test::Key(test::Control<TextBox>(form, "StkPriceText"), Qt::Key_Return);
         return form;
     }
 
@@ -87,11 +88,11 @@ protected:
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].text.startsWith(QStringLiteral("Nothing was printed"))) << seen[0].text.toStdString();
         test::ShowAndActivate(form);
-        test::ClickInto(form->NumShareText);
-        test::Type(form->NumShareText, QStringLiteral("200"));
-        test::Key(form->NumShareText, Qt::Key_Return);
+        test::ClickInto(test::Control<TextBox>(form, "NumShareText"));
+        test::Type(test::Control<TextBox>(form, "NumShareText"), QStringLiteral("200"));
+        test::Key(test::Control<TextBox>(form, "NumShareText"), Qt::Key_Return);
         EXPECT_EQ(State().CurrentTrade.NumShares, 200.0f);
-        EXPECT_EQ(form->StkCostCap->text(), QStringLiteral("5,100.00"));
+        EXPECT_EQ(test::Control<QLabel>(form, "StkCostCap")->text(), QStringLiteral("5,100.00"));
     }
 };
 
@@ -99,7 +100,7 @@ TEST_F(PrintFault, ServerStoppedBeforeThePrint)
 {
     MainForm *form = OpenWithTrade();
     ASSERT_EQ(Server("stop"), 0);
-    form->PrintFrm->trigger();
+    test::Control<QAction>(form, "PrintFrm")->trigger();
     ExpectToldAndGoingOn(form);
 }
 
@@ -115,7 +116,7 @@ TEST_F(PrintFault, QueueThatRefusesThePage)
     reject.start(command, {QStringLiteral("ZVTest")});
     ASSERT_TRUE(reject.waitForFinished(30000));
     ASSERT_EQ(reject.exitCode(), 0) << reject.readAllStandardError().toStdString();
-    form->PrintFrm->trigger();
+    test::Control<QAction>(form, "PrintFrm")->trigger();
     ExpectToldAndGoingOn(form);
 }
 
@@ -131,7 +132,7 @@ TEST_F(PrintFault, ServerHangsThenDiesDuringThePrint)
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ::kill(server, SIGKILL);
     });
-    form->PrintFrm->trigger();
+    test::Control<QAction>(form, "PrintFrm")->trigger();
     killer.join();
     ExpectToldAndGoingOn(form);
 }
@@ -156,16 +157,17 @@ TEST_F(PrintFault, AServerThatDoesNotAnswerOrIsGoneIsNamed)
     };
     FormRef<OrderForm> order;
     const Command commands[] = {
-        {"File > Print", [&] { form->PrintFrm->trigger(); }, AppTitle},
+        {"File > Print", [&] { test::Control<QAction>(form, "PrintFrm")->trigger(); }, AppTitle},
         {"the order form's PRINT",
          [&] {
              OrderForm *orderForm = order.Load(State().Order);
              test::ShowAndActivate(orderForm);
-             QTest::mouseClick(orderForm->OrdPrint, Qt::LeftButton);
+             QTest::mouseClick(test::Control<QPushButton>(orderForm, "OrdPrint"), Qt::LeftButton);
              order.Unload();
          },
          AppTitle},
-        {"File > Printer Setup", [&] { form->PSetupMNU->trigger(); }, QStringLiteral("Printer Setup")},
+        {"File > Printer Setup", [&] { test::Control<QAction>(form, "PSetupMNU")->trigger(); },
+         QStringLiteral("Printer Setup")},
     };
     const pid_t server = ServerPid();
     ASSERT_GT(server, 0);
@@ -205,10 +207,10 @@ TEST_F(PrintFault, AServerThatDoesNotAnswerOrIsGoneIsNamed)
     SetSetupDialogStep({});
 
     test::ShowAndActivate(form);
-    test::ClickInto(form->NumShareText);
-    test::Type(form->NumShareText, QStringLiteral("200"));
-    test::Key(form->NumShareText, Qt::Key_Return);
-    EXPECT_EQ(form->StkCostCap->text(), QStringLiteral("5,100.00"));
+    test::ClickInto(test::Control<TextBox>(form, "NumShareText"));
+    test::Type(test::Control<TextBox>(form, "NumShareText"), QStringLiteral("200"));
+    test::Key(test::Control<TextBox>(form, "NumShareText"), Qt::Key_Return);
+    EXPECT_EQ(test::Control<QLabel>(form, "StkCostCap")->text(), QStringLiteral("5,100.00"));
 }
 
 // The server stops answering in the middle of File > Print: after the
@@ -229,7 +231,7 @@ TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
 
     // Passing everything: the print works, and shows how many requests it makes.
     proxy.StallAfter(-1);
-    form->PrintFrm->trigger();
+    test::Control<QAction>(form, "PrintFrm")->trigger();
     ASSERT_TRUE(boxes_->Take().empty());
     const int requests = proxy.Requests();
     ASSERT_GE(requests, 3);
@@ -241,7 +243,7 @@ TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
         SCOPED_TRACE("stalled after " + std::to_string(passed) + " of " + std::to_string(requests) + " requests");
         proxy.StallAfter(passed);
         const auto start = std::chrono::steady_clock::now();
-        form->PrintFrm->trigger();
+        test::Control<QAction>(form, "PrintFrm")->trigger();
         EXPECT_LT(std::chrono::steady_clock::now() - start, limit);
         const std::vector<test::SeenBox> seen = boxes_->Take();
         ASSERT_EQ(seen.size(), 1u);
@@ -251,7 +253,7 @@ TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
             << seen[0].text.toStdString();
     }
     proxy.StallAfter(-1);
-    form->PrintFrm->trigger();
+    test::Control<QAction>(form, "PrintFrm")->trigger();
     EXPECT_TRUE(boxes_->Take().empty());
     cupsSetServer(server.c_str());
 }

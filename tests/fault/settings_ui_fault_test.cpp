@@ -25,6 +25,7 @@
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "platform/message_box.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/text_box.h"
 
@@ -159,12 +160,12 @@ TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
     FormRef<ZVAcc> card;
     ZVAcc *form = card.Load();
     test::ShowAndActivate(form);
-    EXPECT_EQ(form->CusName->text(), name);
+    EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), name);
     EXPECT_TRUE(boxes_->Boxes().empty()) << "reading says nothing";
 
-    test::ClickInto(form->AccNum);
-    test::Type(form->AccNum, QStringLiteral("12-345"));
-    QTest::mouseClick(form->Done, Qt::LeftButton);
+    test::ClickInto(test::Control<TextBox>(form, "AccNum"));
+    test::Type(test::Control<TextBox>(form, "AccNum"), QStringLiteral("12-345"));
+    QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
     EXPECT_FALSE(card.IsLoaded()) << "DONE still closes the card";
 
     const std::vector<test::SeenBox> seen = boxes_->Take();
@@ -178,11 +179,11 @@ TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
     // The program goes on: the main window takes and calculates a trade.
     MainForm *window = app_->Main();
     test::ShowAndActivate(window);
-    test::ClickInto(window->NumShareText);
-    test::Type(window->NumShareText, QStringLiteral("100"));
-    test::Key(window->NumShareText, Qt::Key_Return);
+    test::ClickInto(test::Control<TextBox>(window, "NumShareText"));
+    test::Type(test::Control<TextBox>(window, "NumShareText"), QStringLiteral("100"));
+    test::Key(test::Control<TextBox>(window, "NumShareText"), Qt::Key_Return);
     EXPECT_EQ(State().CurrentTrade.NumShares, 100.0f);
-    EXPECT_EQ(window->StkCostCap->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(test::Control<QLabel>(window, "StkCostCap")->text(), QStringLiteral("0.00"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, SettingsUiFault, ::testing::ValuesIn(Faults),
@@ -221,11 +222,11 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
     FormRef<ZVAcc> card;
     ZVAcc *form = card.Load();
     test::ShowAndActivate(form);
-    EXPECT_EQ(form->CusName->text(), QString());
+    EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QString());
     EXPECT_TRUE(boxes_->Boxes().empty());
-    test::ClickInto(form->AccNum);
-    test::Type(form->AccNum, QStringLiteral("12-345"));
-    QTest::mouseClick(form->Done, Qt::LeftButton);
+    test::ClickInto(test::Control<TextBox>(form, "AccNum"));
+    test::Type(test::Control<TextBox>(form, "AccNum"), QStringLiteral("12-345"));
+    QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
     seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text,

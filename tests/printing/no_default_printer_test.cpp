@@ -12,6 +12,7 @@
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
 #include "shell/order_form.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/text_box.h"
 
@@ -41,7 +42,7 @@ TEST_F(NoDefaultPrinterTest, PrintingSaysSoAndTheProgramGoesOn)
 {
     MainForm *main = app_->Load();
     ShowAndActivate(main);
-    main->PrintFrm->trigger();
+    test::Control<QAction>(main, "PrintFrm")->trigger();
     std::vector<SeenBox> boxes = boxes_->Take();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("no default printer"))) << boxes[0].text.toStdString();
@@ -49,15 +50,15 @@ TEST_F(NoDefaultPrinterTest, PrintingSaysSoAndTheProgramGoesOn)
 
     // Still running: back in the main window, it takes a trade.
     ShowAndActivate(main);
-    ClickInto(main->NumShareText);
-    Type(main->NumShareText, QStringLiteral("100"));
-    Key(main->NumShareText, Qt::Key_Return);
+    ClickInto(test::Control<TextBox>(main, "NumShareText"));
+    Type(test::Control<TextBox>(main, "NumShareText"), QStringLiteral("100"));
+    Key(test::Control<TextBox>(main, "NumShareText"), Qt::Key_Return);
     EXPECT_EQ(State().CurrentTrade.NumShares, 100.0f);
 
     FormRef<OrderForm> order;
     OrderForm *form = order.Load(State().Order);
     ShowAndActivate(form);
-    QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+    QTest::mouseClick(test::Control<QPushButton>(form, "OrdPrint"), Qt::LeftButton);
     boxes = boxes_->Take();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("no default printer")));
@@ -69,7 +70,7 @@ TEST_F(NoDefaultPrinterTest, PrinterSetupFindsNoDefaultPrinter)
     EXPECT_EQ(GetProfileString("windows", "device", "", 256), "");
     MainForm *main = app_->Load();
     ShowAndActivate(main);
-    main->PSetupMNU->trigger();
+    test::Control<QAction>(main, "PSetupMNU")->trigger();
     const std::vector<SeenBox> boxes = boxes_->Take();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Printer Setup"));

@@ -14,6 +14,7 @@
 #include "platform/beep.h"
 #include "platform/text_conversion.h"
 #include "shell/order_form.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/controls.h"
 #include "widgets/text_box.h"
@@ -73,19 +74,18 @@ TEST_F(OrderFormTest, EnterMovesAroundTheCycleWithABeep)
 TEST_F(OrderFormTest, EachFieldTakesOnlyItsKeys)
 {
     struct Case {
-        TextBox *OrderForm::*field;
+        const char *field;
         const char *accepted;
         const char *refused;
     };
     const Case cases[] = {
-        {&OrderForm::OName, "aZ 09!,.-@", "[\\]^_`{~"}, {&OrderForm::OAddress, "aZ 09#/", "[\\]^_`|"},
-        {&OrderForm::OCity, "aZ 09:?", "[\\]^_`}"},     {&OrderForm::OState, "aZ 09!/", "[\\]^_`:@?"},
-        {&OrderForm::OWhere, "aZ 09(", "[\\]^_`;<"},    {&OrderForm::OPhone, " 09()-+", "aZ[\\]^_`:"},
-        {&OrderForm::OFax, " 09()-+", "aZ[\\]^_`:"},    {&OrderForm::ONum, " 09.,", "aZ[\\]^_`:"},
-        {&OrderForm::OZip, " 09", "aZ[\\]^_`-.!"},      {&OrderForm::OSite, " 09", "aZ[\\]^_`-.!"},
+        {"OName", "aZ 09!,.-@", "[\\]^_`{~"}, {"OAddress", "aZ 09#/", "[\\]^_`|"}, {"OCity", "aZ 09:?", "[\\]^_`}"},
+        {"OState", "aZ 09!/", "[\\]^_`:@?"},  {"OWhere", "aZ 09(", "[\\]^_`;<"},   {"OPhone", " 09()-+", "aZ[\\]^_`:"},
+        {"OFax", " 09()-+", "aZ[\\]^_`:"},    {"ONum", " 09.,", "aZ[\\]^_`:"},     {"OZip", " 09", "aZ[\\]^_`-.!"},
+        {"OSite", " 09", "aZ[\\]^_`-.!"},
     };
     for (const Case &c : cases) {
-        TextBox *box = form_->*c.field;
+        TextBox *box = test::Control<TextBox>(form_, c.field);
         ClickInto(box);
         const QString name = box->objectName();
         for (const char *key = c.accepted; *key; ++key) {
@@ -111,19 +111,19 @@ TEST_F(OrderFormTest, EachFieldTakesOnlyItsKeys)
 
 TEST_F(OrderFormTest, LeavingQuantitiesShowsAmountsAndTotal)
 {
-    EXPECT_TRUE(form_->Osub1->text().isEmpty());
-    EXPECT_TRUE(form_->OSub2->text().isEmpty());
-    EXPECT_TRUE(form_->OTotal->text().isEmpty());
+    EXPECT_TRUE(test::Control<QLabel>(form_, "Osub1")->text().isEmpty());
+    EXPECT_TRUE(test::Control<QLabel>(form_, "OSub2")->text().isEmpty());
+    EXPECT_TRUE(test::Control<QLabel>(form_, "OTotal")->text().isEmpty());
 
-    Fill(form_->ONum, QStringLiteral("3"), form_->OSite);
-    EXPECT_EQ(form_->Osub1->text(), QStringLiteral("$30.00"));
-    EXPECT_EQ(form_->OTotal->text(), QStringLiteral("$30.00"));
-    EXPECT_TRUE(form_->OSub2->text().isEmpty()) << "OSite was not left yet";
+    Fill(test::Control<TextBox>(form_, "ONum"), QStringLiteral("3"), test::Control<TextBox>(form_, "OSite"));
+    EXPECT_EQ(test::Control<QLabel>(form_, "Osub1")->text(), QStringLiteral("$30.00"));
+    EXPECT_EQ(test::Control<QLabel>(form_, "OTotal")->text(), QStringLiteral("$30.00"));
+    EXPECT_TRUE(test::Control<QLabel>(form_, "OSub2")->text().isEmpty()) << "OSite was not left yet";
 
-    Type(form_->OSite, QStringLiteral("2"));
-    ClickInto(form_->OName);
-    EXPECT_EQ(form_->OSub2->text(), QStringLiteral("$80.00"));
-    EXPECT_EQ(form_->OTotal->text(), QStringLiteral("$110.00"));
+    Type(test::Control<TextBox>(form_, "OSite"), QStringLiteral("2"));
+    ClickInto(test::Control<TextBox>(form_, "OName"));
+    EXPECT_EQ(test::Control<QLabel>(form_, "OSub2")->text(), QStringLiteral("$80.00"));
+    EXPECT_EQ(test::Control<QLabel>(form_, "OTotal")->text(), QStringLiteral("$110.00"));
     EXPECT_EQ(State().Order.OrdNum, "3");
     EXPECT_EQ(State().Order.OrdSite, "2");
     EXPECT_EQ(State().Order.OrdSub1, OrderAmount(30));
@@ -133,10 +133,11 @@ TEST_F(OrderFormTest, LeavingQuantitiesShowsAmountsAndTotal)
 // The amounts are red figures in a black border.
 TEST_F(OrderFormTest, AmountsAreRedInsideABlackBorder)
 {
-    Fill(form_->ONum, QStringLiteral("3"), form_->OSite);
-    Type(form_->OSite, QStringLiteral("2"));
-    ClickInto(form_->OName);
-    for (QLabel *amount : {form_->Osub1, form_->OSub2, form_->OTotal}) {
+    Fill(test::Control<TextBox>(form_, "ONum"), QStringLiteral("3"), test::Control<TextBox>(form_, "OSite"));
+    Type(test::Control<TextBox>(form_, "OSite"), QStringLiteral("2"));
+    ClickInto(test::Control<TextBox>(form_, "OName"));
+    for (QLabel *amount : {test::Control<QLabel>(form_, "Osub1"), test::Control<QLabel>(form_, "OSub2"),
+                           test::Control<QLabel>(form_, "OTotal")}) {
         SCOPED_TRACE(amount->objectName().toStdString());
         const QImage image = Grab(amount);
         EXPECT_EQ(EdgeColours(image), QSet<QRgb>{qRgb(0, 0, 0)});
@@ -165,14 +166,17 @@ TEST_F(OrderFormTest, QuantitiesAreReadAsNumbers)
         {"99999999999", "1", "Overflow", "$40.00", "Overflow"},
     };
     for (const Case &c : cases) {
-        Erase(form_->ONum);
-        Type(form_->ONum, QString::fromLatin1(c.single));
-        Erase(form_->OSite);
-        Type(form_->OSite, QString::fromLatin1(c.site));
-        ClickInto(form_->OName);
-        EXPECT_EQ(form_->Osub1->text(), QString::fromLatin1(c.sub1)) << c.single << " / " << c.site;
-        EXPECT_EQ(form_->OSub2->text(), QString::fromLatin1(c.sub2)) << c.single << " / " << c.site;
-        EXPECT_EQ(form_->OTotal->text(), QString::fromLatin1(c.total)) << c.single << " / " << c.site;
+        Erase(test::Control<TextBox>(form_, "ONum"));
+        Type(test::Control<TextBox>(form_, "ONum"), QString::fromLatin1(c.single));
+        Erase(test::Control<TextBox>(form_, "OSite"));
+        Type(test::Control<TextBox>(form_, "OSite"), QString::fromLatin1(c.site));
+        ClickInto(test::Control<TextBox>(form_, "OName"));
+        EXPECT_EQ(test::Control<QLabel>(form_, "Osub1")->text(), QString::fromLatin1(c.sub1))
+            << c.single << " / " << c.site;
+        EXPECT_EQ(test::Control<QLabel>(form_, "OSub2")->text(), QString::fromLatin1(c.sub2))
+            << c.single << " / " << c.site;
+        EXPECT_EQ(test::Control<QLabel>(form_, "OTotal")->text(), QString::fromLatin1(c.total))
+            << c.single << " / " << c.site;
         EXPECT_TRUE(form_->isVisible());
     }
 }
@@ -198,7 +202,8 @@ std::pair<int, int> InkColumns(const QImage &image)
 TEST_F(OrderFormTest, EveryAmountShowsWholeAgainstTheDesignedRightEdge)
 {
     const int designedRight = 5880 + 855;
-    for (QLabel *amount : {form_->Osub1, form_->OSub2, form_->OTotal}) {
+    for (QLabel *amount : {test::Control<QLabel>(form_, "Osub1"), test::Control<QLabel>(form_, "OSub2"),
+                           test::Control<QLabel>(form_, "OTotal")}) {
         SCOPED_TRACE(amount->objectName().toStdString());
         const TwipsRect placed = DesignedRect(amount);
         EXPECT_EQ(placed.left + placed.width, designedRight);
@@ -229,13 +234,14 @@ TEST_F(OrderFormTest, EveryAmountShowsWholeAgainstTheDesignedRightEdge)
         {"3277", "819", "Overflow", "$32,760.00", "Overflow"},
     };
     for (const Case &c : cases) {
-        Erase(form_->ONum);
-        Type(form_->ONum, QString::fromLatin1(c.single));
-        Erase(form_->OSite);
-        Type(form_->OSite, QString::fromLatin1(c.site));
-        ClickInto(form_->OName);
-        const std::pair<QLabel *, const char *> shown[] = {
-            {form_->Osub1, c.sub1}, {form_->OSub2, c.sub2}, {form_->OTotal, c.total}};
+        Erase(test::Control<TextBox>(form_, "ONum"));
+        Type(test::Control<TextBox>(form_, "ONum"), QString::fromLatin1(c.single));
+        Erase(test::Control<TextBox>(form_, "OSite"));
+        Type(test::Control<TextBox>(form_, "OSite"), QString::fromLatin1(c.site));
+        ClickInto(test::Control<TextBox>(form_, "OName"));
+        const std::pair<QLabel *, const char *> shown[] = {{test::Control<QLabel>(form_, "Osub1"), c.sub1},
+                                                           {test::Control<QLabel>(form_, "OSub2"), c.sub2},
+                                                           {test::Control<QLabel>(form_, "OTotal"), c.total}};
         for (const auto &[amount, text] : shown) {
             SCOPED_TRACE(amount->objectName().toStdString() + " " + text);
             ASSERT_EQ(amount->text(), QString::fromLatin1(text));
@@ -255,28 +261,24 @@ TEST_F(OrderFormTest, EveryAmountShowsWholeAgainstTheDesignedRightEdge)
 TEST_F(OrderFormTest, LeavingAFieldKeepsItsText)
 {
     struct Case {
-        TextBox *OrderForm::*field;
+        const char *field;
         std::string OrderRecord::*record;
         const char *text;
     };
     const Case cases[] = {
-        {&OrderForm::OName, &OrderRecord::OrdName, "Pat Doe"},
-        {&OrderForm::OAddress, &OrderRecord::OrdAddress, "12 Elm Street"},
-        {&OrderForm::OCity, &OrderRecord::OrdCity, "Springfield"},
-        {&OrderForm::OState, &OrderRecord::OrdState, "IL"},
-        {&OrderForm::OZip, &OrderRecord::OrdZip, "62704"},
-        {&OrderForm::OPhone, &OrderRecord::OrdPhone, "555-0142"},
-        {&OrderForm::OFax, &OrderRecord::OrdFax, "555-0143"},
-        {&OrderForm::OWhere, &OrderRecord::OrdWhere, "A BBS 555 0100"},
-        {&OrderForm::ONum, &OrderRecord::OrdNum, "1 0"},
-        {&OrderForm::OSite, &OrderRecord::OrdSite, "4"},
+        {"OName", &OrderRecord::OrdName, "Pat Doe"},     {"OAddress", &OrderRecord::OrdAddress, "12 Elm Street"},
+        {"OCity", &OrderRecord::OrdCity, "Springfield"}, {"OState", &OrderRecord::OrdState, "IL"},
+        {"OZip", &OrderRecord::OrdZip, "62704"},         {"OPhone", &OrderRecord::OrdPhone, "555-0142"},
+        {"OFax", &OrderRecord::OrdFax, "555-0143"},      {"OWhere", &OrderRecord::OrdWhere, "A BBS 555 0100"},
+        {"ONum", &OrderRecord::OrdNum, "1 0"},           {"OSite", &OrderRecord::OrdSite, "4"},
     };
     for (const Case &c : cases) {
-        TextBox *box = form_->*c.field;
+        TextBox *box = test::Control<TextBox>(form_, c.field);
         ClickInto(box);
         Type(box, QString::fromLatin1(c.text));
         EXPECT_EQ(State().Order.*c.record, "") << "taken over only when left";
-        ClickInto(box == form_->OName ? form_->OAddress : form_->OName);
+        ClickInto(box == test::Control<TextBox>(form_, "OName") ? test::Control<TextBox>(form_, "OAddress")
+                                                                : test::Control<TextBox>(form_, "OName"));
         EXPECT_EQ(State().Order.*c.record, c.text);
     }
 }
@@ -291,11 +293,11 @@ TEST_F(OrderFormTest, CancelKeepsTheOrderAndANewFormOpensEmpty)
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
         OrderForm *form = activeOrderForm();
-        ClickInto(form->OName);
-        Type(form->OName, QStringLiteral("Pat Doe"));
-        ClickInto(form->ONum);
-        Type(form->ONum, QStringLiteral("3"));
-        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+        ClickInto(test::Control<TextBox>(form, "OName"));
+        Type(test::Control<TextBox>(form, "OName"), QStringLiteral("Pat Doe"));
+        ClickInto(test::Control<TextBox>(form, "ONum"));
+        Type(test::Control<TextBox>(form, "ONum"), QStringLiteral("3"));
+        QTest::mouseClick(test::Control<QPushButton>(form, "OrdCancel"), Qt::LeftButton);
     });
     app_->ShowOrderForm();
     EXPECT_EQ(State().Order.OrdName, "Pat Doe");
@@ -309,8 +311,9 @@ TEST_F(OrderFormTest, CancelKeepsTheOrderAndANewFormOpensEmpty)
         OrderForm *form = activeOrderForm();
         for (TextBox *box : form->Fields())
             texts << box->text();
-        texts << form->Osub1->text() << form->OSub2->text() << form->OTotal->text();
-        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+        texts << test::Control<QLabel>(form, "Osub1")->text() << test::Control<QLabel>(form, "OSub2")->text()
+              << test::Control<QLabel>(form, "OTotal")->text();
+        QTest::mouseClick(test::Control<QPushButton>(form, "OrdCancel"), Qt::LeftButton);
     });
     app_->ShowOrderForm();
     EXPECT_EQ(texts.size(), 13);
@@ -332,47 +335,48 @@ TEST_F(OrderFormTest, AReopenedFormsAmountsFollowItsEmptyFields)
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
         OrderForm *form = activeOrderForm();
-        Type(form->OName, QStringLiteral("Pat Doe")); // the focus is there when the form opens
-        ClickInto(form->ONum);
-        Type(form->ONum, QStringLiteral("3"));
-        Key(form->ONum, Qt::Key_Tab);
-        Type(form->OSite, QStringLiteral("2"));
-        Key(form->OSite, Qt::Key_Tab);
-        EXPECT_EQ(form->OTotal->text(), QStringLiteral("$110.00"));
-        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+        Type(test::Control<TextBox>(form, "OName"),
+             QStringLiteral("Pat Doe")); // the focus is there when the form opens
+        ClickInto(test::Control<TextBox>(form, "ONum"));
+        Type(test::Control<TextBox>(form, "ONum"), QStringLiteral("3"));
+        Key(test::Control<TextBox>(form, "ONum"), Qt::Key_Tab);
+        Type(test::Control<TextBox>(form, "OSite"), QStringLiteral("2"));
+        Key(test::Control<TextBox>(form, "OSite"), Qt::Key_Tab);
+        EXPECT_EQ(test::Control<QLabel>(form, "OTotal")->text(), QStringLiteral("$110.00"));
+        QTest::mouseClick(test::Control<QPushButton>(form, "OrdCancel"), Qt::LeftButton);
     });
     app_->ShowOrderForm();
 
     struct Step {
-        TextBox *OrderForm::*field;
+        const char *field;
         const char *typed;
         const char *sub1, *sub2, *total;
     };
     // Amounts not yet worked out on this form stay empty; the total adds the
     // order's other amount as it stands.
     const Step steps[] = {
-        {&OrderForm::ONum, "", "$0.00", "", "$80.00"},
-        {&OrderForm::OSite, "", "$0.00", "$0.00", "$0.00"},
-        {&OrderForm::ONum, "4", "$40.00", "$0.00", "$40.00"},
-        {&OrderForm::ONum, "", "$0.00", "$0.00", "$0.00"},
+        {"ONum", "", "$0.00", "", "$80.00"},
+        {"OSite", "", "$0.00", "$0.00", "$0.00"},
+        {"ONum", "4", "$40.00", "$0.00", "$40.00"},
+        {"ONum", "", "$0.00", "$0.00", "$0.00"},
     };
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
         OrderForm *form = activeOrderForm();
         for (const Step &step : steps) {
-            TextBox *box = form->*step.field;
+            TextBox *box = test::Control<TextBox>(form, step.field);
             SCOPED_TRACE(box->objectName().toStdString() + " \"" + step.typed + "\"");
             Erase(box); // a click into it, and the keyboard empties it
             Type(box, QString::fromLatin1(step.typed));
             Key(box, Qt::Key_Tab);
-            EXPECT_EQ(form->Osub1->text(), QString::fromLatin1(step.sub1));
-            EXPECT_EQ(form->OSub2->text(), QString::fromLatin1(step.sub2));
-            EXPECT_EQ(form->OTotal->text(), QString::fromLatin1(step.total));
+            EXPECT_EQ(test::Control<QLabel>(form, "Osub1")->text(), QString::fromLatin1(step.sub1));
+            EXPECT_EQ(test::Control<QLabel>(form, "OSub2")->text(), QString::fromLatin1(step.sub2));
+            EXPECT_EQ(test::Control<QLabel>(form, "OTotal")->text(), QString::fromLatin1(step.total));
         }
         // Passing through the name field keeps the earlier name.
-        ClickInto(form->OName);
-        Key(form->OName, Qt::Key_Tab);
-        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+        ClickInto(test::Control<TextBox>(form, "OName"));
+        Key(test::Control<TextBox>(form, "OName"), Qt::Key_Tab);
+        QTest::mouseClick(test::Control<QPushButton>(form, "OrdCancel"), Qt::LeftButton);
     });
     app_->ShowOrderForm();
     EXPECT_EQ(State().Order.OrdName, "Pat Doe");

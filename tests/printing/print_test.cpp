@@ -26,6 +26,7 @@
 #include "shell/order_page.h"
 #include "tests/printing/print_spool.h"
 #include "tests/printing/show_recorder.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/artwork.h"
 #include "widgets/controls.h"
@@ -83,19 +84,19 @@ protected:
 TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
 {
     MainForm *main = OpenMainForm();
-    Enter(main->CompNameText, QStringLiteral("Acme Widgets"));
-    Enter(main->NumShareText, QStringLiteral("1500"));
-    Enter(main->StkPriceText, QStringLiteral("12.8"));
-    Enter(main->NumOptText, QStringLiteral("1200"));
-    Enter(main->PremText, QStringLiteral("2.4"));
+    Enter(test::Control<TextBox>(main, "CompNameText"), QStringLiteral("Acme Widgets"));
+    Enter(test::Control<TextBox>(main, "NumShareText"), QStringLiteral("1500"));
+    Enter(test::Control<TextBox>(main, "StkPriceText"), QStringLiteral("12.8"));
+    Enter(test::Control<TextBox>(main, "NumOptText"), QStringLiteral("1200"));
+    Enter(test::Control<TextBox>(main, "PremText"), QStringLiteral("2.4"));
     // The prices as the main window rewrote them.
-    const QString price = main->StkPriceText->text().simplified();
-    const QString premium = main->PremText->text().simplified();
+    const QString price = test::Control<TextBox>(main, "StkPriceText")->text().simplified();
+    const QString premium = test::Control<TextBox>(main, "PremText")->text().simplified();
     ASSERT_TRUE(price.endsWith(QStringLiteral("12 1/2"))) << price.toStdString();
     ASSERT_TRUE(premium.endsWith(QStringLiteral("2 1/4"))) << premium.toStdString();
 
     ShowRecorder shown;
-    main->PrintFrm->trigger();
+    test::Control<QAction>(main, "PrintFrm")->trigger();
     const PdfFacts page = NextPage();
 
     EXPECT_EQ(page.pages, 1);
@@ -106,8 +107,10 @@ TEST_F(PrintTest, FilePrintPutsTheCalculationOnOnePage)
           QStringLiteral("Stock Position"), QStringLiteral("Option Position"), QStringLiteral("Company")})
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
     // The eight amounts as the main window shows them.
-    for (const QLabel *amount : {main->StkCostCap, main->StkComCap, main->StkInvCap, main->StkRetCap, main->OptPremCap,
-                                 main->OptComCap, main->OptInvCap, main->OptRetCap}) {
+    for (const QLabel *amount : {test::Control<QLabel>(main, "StkCostCap"), test::Control<QLabel>(main, "StkComCap"),
+                                 test::Control<QLabel>(main, "StkInvCap"), test::Control<QLabel>(main, "StkRetCap"),
+                                 test::Control<QLabel>(main, "OptPremCap"), test::Control<QLabel>(main, "OptComCap"),
+                                 test::Control<QLabel>(main, "OptInvCap"), test::Control<QLabel>(main, "OptRetCap")}) {
         ASSERT_FALSE(amount->text().isEmpty());
         EXPECT_TRUE(page.words.contains(QStringLiteral(">%1</word>").arg(amount->text())))
             << amount->objectName().toStdString() << " " << amount->text().toStdString();
@@ -132,11 +135,11 @@ TEST_F(PrintTest, ZvquotePrintoutIsThePrintedPage)
     // The same texts for both: a box starts with one blank when entered,
     // which zvquote's options do not have, so it is erased first.
     const std::pair<TextBox *, QString> entries[] = {
-        {main->CompNameText, QStringLiteral("Acme Widgets")},
-        {main->NumShareText, QStringLiteral("1500")},
-        {main->StkPriceText, QStringLiteral("12.8")},
-        {main->NumOptText, QStringLiteral("12")},
-        {main->PremText, QStringLiteral("2.4")},
+        {test::Control<TextBox>(main, "CompNameText"), QStringLiteral("Acme Widgets")},
+        {test::Control<TextBox>(main, "NumShareText"), QStringLiteral("1500")},
+        {test::Control<TextBox>(main, "StkPriceText"), QStringLiteral("12.8")},
+        {test::Control<TextBox>(main, "NumOptText"), QStringLiteral("12")},
+        {test::Control<TextBox>(main, "PremText"), QStringLiteral("2.4")},
     };
     for (const auto &[box, text] : entries) {
         ClickInto(box);
@@ -147,7 +150,7 @@ TEST_F(PrintTest, ZvquotePrintoutIsThePrintedPage)
         Key(box, Qt::Key_Return);
     }
     ASSERT_EQ(State().CurrentTrade.CompName, "Acme Widgets");
-    main->PrintFrm->trigger();
+    test::Control<QAction>(main, "PrintFrm")->trigger();
     const PdfFacts printed = NextPage();
 
     // The same settings directory, so the same schedule.
@@ -182,17 +185,17 @@ TEST_F(PrintTest, PrintsTheLastCalculationNotTheBoxBeingTyped)
 {
     MainForm *main = OpenMainForm();
     // One share at a sixteenth: the commission is more than the cost.
-    Enter(main->CompNameText, QStringLiteral("Tiny"));
-    Enter(main->NumShareText, QStringLiteral("1"));
-    Enter(main->StkPriceText, QStringLiteral("0.1"));
+    Enter(test::Control<TextBox>(main, "CompNameText"), QStringLiteral("Tiny"));
+    Enter(test::Control<TextBox>(main, "NumShareText"), QStringLiteral("1"));
+    Enter(test::Control<TextBox>(main, "StkPriceText"), QStringLiteral("0.1"));
     ASSERT_LT(State().CurrentTrade.StkRet, 0.0f);
-    const QString loss = main->StkRetCap->text();
+    const QString loss = test::Control<QLabel>(main, "StkRetCap")->text();
     ASSERT_TRUE(loss.startsWith(QLatin1Char('-')));
 
     // A new count typed but not yet left: the menu does not take the focus.
-    ClickInto(main->NumShareText);
-    Type(main->NumShareText, QStringLiteral("987"));
-    main->PrintFrm->trigger();
+    ClickInto(test::Control<TextBox>(main, "NumShareText"));
+    Type(test::Control<TextBox>(main, "NumShareText"), QStringLiteral("987"));
+    test::Control<QAction>(main, "PrintFrm")->trigger();
     const PdfFacts page = NextPage();
     EXPECT_TRUE(page.words.contains(QStringLiteral(">%1</word>").arg(loss))) << loss.toStdString();
     EXPECT_TRUE(page.words.contains(QStringLiteral(">1</word>")));
@@ -202,7 +205,7 @@ TEST_F(PrintTest, PrintsTheLastCalculationNotTheBoxBeingTyped)
 TEST_F(PrintTest, PrintingBeforeAnyCalculationShowsZeros)
 {
     MainForm *main = OpenMainForm();
-    main->PrintFrm->trigger();
+    test::Control<QAction>(main, "PrintFrm")->trigger();
     const PdfFacts page = NextPage();
     EXPECT_EQ(page.pages, 1);
     EXPECT_EQ(page.words.count(QStringLiteral(">0.00</word>")), 8);
@@ -237,16 +240,16 @@ TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
     OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
     const std::pair<TextBox *, QString> entries[] = {
-        {form->OName, QStringLiteral("Pat Doe")},
-        {form->OAddress, QStringLiteral("12 Elm Street")},
-        {form->OCity, QStringLiteral("Springfield")},
-        {form->OState, QStringLiteral("IL")},
-        {form->OZip, QStringLiteral("62704")},
-        {form->OPhone, QStringLiteral("(217) 555-0142")},
-        {form->OFax, QStringLiteral("(217) 555-0143")},
-        {form->OWhere, QStringLiteral("A friend")},
-        {form->ONum, QStringLiteral("3")},
-        {form->OSite, QStringLiteral("2")},
+        {test::Control<TextBox>(form, "OName"), QStringLiteral("Pat Doe")},
+        {test::Control<TextBox>(form, "OAddress"), QStringLiteral("12 Elm Street")},
+        {test::Control<TextBox>(form, "OCity"), QStringLiteral("Springfield")},
+        {test::Control<TextBox>(form, "OState"), QStringLiteral("IL")},
+        {test::Control<TextBox>(form, "OZip"), QStringLiteral("62704")},
+        {test::Control<TextBox>(form, "OPhone"), QStringLiteral("(217) 555-0142")},
+        {test::Control<TextBox>(form, "OFax"), QStringLiteral("(217) 555-0143")},
+        {test::Control<TextBox>(form, "OWhere"), QStringLiteral("A friend")},
+        {test::Control<TextBox>(form, "ONum"), QStringLiteral("3")},
+        {test::Control<TextBox>(form, "OSite"), QStringLiteral("2")},
     };
     for (const auto &[box, text] : entries) {
         ClickInto(box);
@@ -255,13 +258,13 @@ TEST_F(PrintTest, OrderFormPrintCarriesTheLastEntry)
     // OSite still has the focus: the click on PRINT takes it, so its amount
     // is on the page.
     ShowRecorder shown;
-    QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+    QTest::mouseClick(test::Control<QPushButton>(form, "OrdPrint"), Qt::LeftButton);
     const PdfFacts page = NextPage();
 
     EXPECT_EQ(page.pages, 1);
     EXPECT_TRUE(shown.Names().isEmpty()) << shown.Names().join(',').toStdString();
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->OTotal->text(), QStringLiteral("$110.00"));
+    EXPECT_EQ(test::Control<QLabel>(form, "OTotal")->text(), QStringLiteral("$110.00"));
     const QString text = page.text.simplified();
     for (const auto &[box, expected] : entries)
         EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " not in: " << text.toStdString();
@@ -278,11 +281,11 @@ TEST_F(PrintTest, TheWidestAmountsPrintWholeAgainstTheRightEdge)
     FormRef<OrderForm> ref;
     OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
-    ClickInto(form->ONum);
-    Type(form->ONum, QStringLiteral("-3276.8"));
-    ClickInto(form->OSite);
-    Type(form->OSite, QStringLiteral("819"));
-    QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+    ClickInto(test::Control<TextBox>(form, "ONum"));
+    Type(test::Control<TextBox>(form, "ONum"), QStringLiteral("-3276.8"));
+    ClickInto(test::Control<TextBox>(form, "OSite"));
+    Type(test::Control<TextBox>(form, "OSite"), QStringLiteral("819"));
+    QTest::mouseClick(test::Control<QPushButton>(form, "OrdPrint"), Qt::LeftButton);
     const PdfFacts page = NextPage();
 
     // Where the page's client area starts, from "TOTAL  =" (Left 4680).
@@ -307,11 +310,11 @@ TEST_F(PrintTest, EnterOnTheFocusedPrintButtonPrintsTheOrder)
     FormRef<OrderForm> ref;
     OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
-    ClickInto(form->ONum);
-    Type(form->ONum, QStringLiteral("3"));
+    ClickInto(test::Control<TextBox>(form, "ONum"));
+    Type(test::Control<TextBox>(form, "ONum"), QStringLiteral("3"));
     QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
     QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), form->OrdPrint);
+    ASSERT_EQ(QApplication::focusWidget(), test::Control<QPushButton>(form, "OrdPrint"));
     QTest::keyClick(form->windowHandle(), Qt::Key_Return);
     const PdfFacts page = NextPage();
     EXPECT_EQ(page.pages, 1);
@@ -324,8 +327,8 @@ TEST_F(PrintTest, OrderPagePrintedBeforeAnyQuantityShowsZeroAmounts)
     FormRef<OrderForm> ref;
     OrderForm *form = ref.Load(State().Order);
     ShowAndActivate(form);
-    EXPECT_TRUE(form->Osub1->text().isEmpty());
-    QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+    EXPECT_TRUE(test::Control<QLabel>(form, "Osub1")->text().isEmpty());
+    QTest::mouseClick(test::Control<QPushButton>(form, "OrdPrint"), Qt::LeftButton);
     const PdfFacts page = NextPage();
     EXPECT_EQ(page.words.count(QStringLiteral(">$0.00</word>")), 3);
 }
@@ -336,12 +339,13 @@ TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
         OrderForm *form = activeOrderForm();
-        Type(form->OName, QStringLiteral("Pat Doe")); // the focus is there when the form opens
-        ClickInto(form->OCity);
-        Type(form->OCity, QStringLiteral("Springfield"));
-        ClickInto(form->ONum);
-        Type(form->ONum, QStringLiteral("3"));
-        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+        Type(test::Control<TextBox>(form, "OName"),
+             QStringLiteral("Pat Doe")); // the focus is there when the form opens
+        ClickInto(test::Control<TextBox>(form, "OCity"));
+        Type(test::Control<TextBox>(form, "OCity"), QStringLiteral("Springfield"));
+        ClickInto(test::Control<TextBox>(form, "ONum"));
+        Type(test::Control<TextBox>(form, "ONum"), QStringLiteral("3"));
+        QTest::mouseClick(test::Control<QPushButton>(form, "OrdCancel"), Qt::LeftButton);
     });
     app_->ShowOrderForm();
 
@@ -351,8 +355,8 @@ TEST_F(PrintTest, AReopenedFormPrintsTheEarlierEntriesAtOnce)
         OrderForm *form = activeOrderForm();
         for (TextBox *box : form->Fields())
             opened.push_back(box->text());
-        QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
-        QTest::mouseClick(form->OrdCancel, Qt::LeftButton);
+        QTest::mouseClick(test::Control<QPushButton>(form, "OrdPrint"), Qt::LeftButton);
+        QTest::mouseClick(test::Control<QPushButton>(form, "OrdCancel"), Qt::LeftButton);
     });
     app_->ShowOrderForm();
     for (const QString &text : opened)
@@ -381,18 +385,18 @@ TEST_F(PrintTest, EveryPageIsPrintedInColour)
              FormRef<OrderForm> ref;
              OrderForm *form = ref.Load(State().Order);
              ShowAndActivate(form);
-             ClickInto(form->ONum);
-             Type(form->ONum, QStringLiteral("3"));
-             QTest::mouseClick(form->OrdPrint, Qt::LeftButton);
+             ClickInto(test::Control<TextBox>(form, "ONum"));
+             Type(test::Control<TextBox>(form, "ONum"), QStringLiteral("3"));
+             QTest::mouseClick(test::Control<QPushButton>(form, "OrdPrint"), Qt::LeftButton);
              ref.Unload();
          },
          {black, white, Colour::Red}},
         {"calculation page",
          [this] {
              MainForm *main = OpenMainForm();
-             Enter(main->NumShareText, QStringLiteral("100"));
-             Enter(main->StkPriceText, QStringLiteral("25"));
-             main->PrintFrm->trigger();
+             Enter(test::Control<TextBox>(main, "NumShareText"), QStringLiteral("100"));
+             Enter(test::Control<TextBox>(main, "StkPriceText"), QStringLiteral("25"));
+             test::Control<QAction>(main, "PrintFrm")->trigger();
          },
          {black, white}},
         {"picture page", [] { PrintPicturePage(); }, {black, Colour::LightYellow}},
@@ -447,7 +451,7 @@ TEST_F(PrintTest, PrinterSetupAsksForTheDefaultDestinationsDialog)
         return false;
     });
     MainForm *main = OpenMainForm();
-    main->PSetupMNU->trigger();
+    test::Control<QAction>(main, "PSetupMNU")->trigger();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].device, QStringLiteral("ZVTest"));
     EXPECT_EQ(calls[0].driverFile, QStringLiteral("Local Raw Printer.drv"));
@@ -474,7 +478,7 @@ TEST_F(PrintTest, TheRealSetupDialogRunsAndClosesByOkOrCancel)
             }
         });
         closer.start();
-        main->PSetupMNU->trigger();
+        test::Control<QAction>(main, "PSetupMNU")->trigger();
         closer.stop();
         EXPECT_EQ(title, QStringLiteral("ZVTest on file:/dev/null")) << (ok ? "OK" : "Cancel");
         EXPECT_EQ(printerName, QStringLiteral("ZVTest"));
@@ -495,10 +499,10 @@ TEST_F(PrintTest, SetupChoicesHoldForTheNextPrintsOnlyWhenConfirmed)
             printer.setPageOrientation(QPageLayout::Landscape);
             return c.ok;
         });
-        main->PSetupMNU->trigger();
+        test::Control<QAction>(main, "PSetupMNU")->trigger();
         for (int print = 0; print < 2; ++print) {
             spool_.Mark();
-            main->PrintFrm->trigger();
+            test::Control<QAction>(main, "PrintFrm")->trigger();
             const PdfFacts page = NextPage();
             EXPECT_EQ(page.pageWidth > page.pageHeight, c.landscape) << c.name << " print " << print;
         }

@@ -17,6 +17,7 @@
 #include "platform/look.h"
 #include "schedule/ini_path.h"
 #include "schedule/settings_file.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/controls.h"
 #include "widgets/text_box.h"
@@ -102,8 +103,8 @@ TEST_F(ConfigureTest, LooksAsDesigned)
     EXPECT_FALSE(form->Text(5)->hasFrame());
     EXPECT_EQ(form->Text(5)->palette().color(QPalette::Text), Colour::Blue);
     EXPECT_EQ(form->Text(5)->palette().color(QPalette::Base), Colour::LightYellow);
-    EXPECT_EQ(form->UpdateButton->font().pointSizeF(), 9.75);
-    EXPECT_TRUE(form->UpdateButton->font().bold());
+    EXPECT_EQ(test::Control<QPushButton>(form, "UpdateButton")->font().pointSizeF(), 9.75);
+    EXPECT_TRUE(test::Control<QPushButton>(form, "UpdateButton")->font().bold());
 }
 
 TEST_F(ConfigureTest, ShowsEachValueInItsFormat)
@@ -139,7 +140,7 @@ TEST_F(ConfigureTest, PassingThroughABoxThatShowsOverflowKeepsItsValue)
     EXPECT_EQ(Value(1), INFINITY);
     EXPECT_EQ(Value(38), -INFINITY);
     EXPECT_EQ(Value(39), 45.0f);
-    ClickInto(form->UpdateButton);
+    ClickInto(test::Control<QPushButton>(form, "UpdateButton"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(IniText().startsWith("[Schedule]\r\nValue1= 1E+39\r\n")) << IniText().toStdString();
     EXPECT_TRUE(IniText().contains("\r\nValue38=-1E+39\r\n")) << IniText().toStdString();
@@ -165,10 +166,10 @@ TEST_F(ConfigureTest, TabGoesThroughTheDesignedOrder)
     expected.push_back(form->Text(47));
     for (int n = 35; n <= 45; ++n)
         expected.push_back(form->Text(n));
-    expected.push_back(form->UpdateButton);
-    expected.push_back(form->RestoreButton);
+    expected.push_back(test::Control<QPushButton>(form, "UpdateButton"));
+    expected.push_back(test::Control<QPushButton>(form, "RestoreButton"));
     expected.push_back(form->Text(48));
-    expected.push_back(form->Cancel);
+    expected.push_back(test::Control<QPushButton>(form, "Cancel"));
     expected.push_back(form->Text(1));
     for (size_t i = 1; i < expected.size(); ++i) {
         Key(QApplication::focusWidget(), Qt::Key_Tab);
@@ -177,7 +178,7 @@ TEST_F(ConfigureTest, TabGoesThroughTheDesignedOrder)
     // Tabbing through every box changed nothing, though Text2 shows 2,500.
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
     EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
-    ClickInto(form->UpdateButton);
+    ClickInto(test::Control<QPushButton>(form, "UpdateButton"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_TRUE(IniText().contains("\r\nValue2= 2500\r\n"));
@@ -237,7 +238,7 @@ TEST_F(ConfigureTest, RestoreThenCancelKeepsTheDefaults)
     Configure *form = Open();
     EXPECT_EQ(Value(2), 3000.0f);
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("3,000"));
-    ClickInto(form->RestoreButton);
+    ClickInto(test::Control<QPushButton>(form, "RestoreButton"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
     EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
@@ -246,7 +247,7 @@ TEST_F(ConfigureTest, RestoreThenCancelKeepsTheDefaults)
     Retype(form->Text(2), QStringLiteral("9"));
     Leave(form->Text(2));
     EXPECT_EQ(Value(2), 9.0f);
-    ClickInto(form->Cancel);
+    ClickInto(test::Control<QPushButton>(form, "Cancel"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(State().Schedule.Values(), CommissionSchedule::Defaults().Values());
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
@@ -255,12 +256,12 @@ TEST_F(ConfigureTest, RestoreThenCancelKeepsTheDefaults)
 TEST_F(ConfigureTest, CancelCreatesNoFileAndUpdateDoes)
 {
     Configure *form = Open();
-    ClickInto(form->Cancel);
+    ClickInto(test::Control<QPushButton>(form, "Cancel"));
     EXPECT_FALSE(form->isVisible());
     EXPECT_FALSE(QFile::exists(IniFile()));
     EXPECT_FALSE(QFile::exists(ConfigDir() + QStringLiteral("/zvcalc")));
     ShowAndActivate(form);
-    ClickInto(form->UpdateButton);
+    ClickInto(test::Control<QPushButton>(form, "UpdateButton"));
     EXPECT_TRUE(QFile::exists(IniFile()));
     EXPECT_TRUE(IniText().startsWith("[Schedule]\r\nValue1= 0\r\nValue2= 2500\r\n"));
 }
@@ -281,14 +282,14 @@ TEST_F(ConfigureTest, ASecondShowingKeepsTheBoxesAsLeft)
 {
     Configure *form = Open();
     Retype(form->Text(2), QStringLiteral("2500"));
-    ClickInto(form->UpdateButton);
+    ClickInto(test::Control<QPushButton>(form, "UpdateButton"));
     ASSERT_FALSE(form->isVisible());
     ShowAndActivate(form);
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2500"));
 
     Retype(form->Text(2), QStringLiteral("2500"));
     Leave(form->Text(2));
-    ClickInto(form->Cancel);
+    ClickInto(test::Control<QPushButton>(form, "Cancel"));
     ShowAndActivate(form);
     EXPECT_EQ(form->Text(2)->text(), QStringLiteral("2,500"));
 }
@@ -300,7 +301,7 @@ TEST_F(ConfigureTest, AFailedUpdateSaysSoOnceAndKeepsTheValues)
     ASSERT_EQ(::chmod(IniFile().toLocal8Bit().constData(), 0444), 0);
     Configure *form = Open();
     Retype(form->Text(2), QStringLiteral("4000"));
-    ClickInto(form->UpdateButton);
+    ClickInto(test::Control<QPushButton>(form, "UpdateButton"));
     const std::vector<SeenBox> seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].title, QStringLiteral("Z&V Commission Calculator"));
@@ -311,7 +312,7 @@ TEST_F(ConfigureTest, AFailedUpdateSaysSoOnceAndKeepsTheValues)
     EXPECT_EQ(IniText(), before);
 
     ShowAndActivate(form);
-    ClickInto(form->RestoreButton);
+    ClickInto(test::Control<QPushButton>(form, "RestoreButton"));
     EXPECT_EQ(boxes_->Take().size(), 1u);
     EXPECT_EQ(Value(2), 3000.0f) << "the file still holds the old value";
 }
@@ -359,7 +360,7 @@ TEST_F(ConfigureTest, TheCommandsLoadHiddenShowModallyAndUnload)
         ASSERT_TRUE(WaitFor([form] { return form->isVisible() && form->isActiveWindow(); }));
         form->Text(38)->setFocus(Qt::OtherFocusReason);
         QTest::keyClicks(form->Text(38), QStringLiteral("5"));
-        QTest::mouseClick(form->UpdateButton, Qt::LeftButton);
+        QTest::mouseClick(test::Control<QPushButton>(form, "UpdateButton"), Qt::LeftButton);
     });
     app_->ShowConfigure();
     EXPECT_EQ(Value(38), 40.005f); // "5" typed after the "40.00" shown
@@ -375,15 +376,15 @@ TEST_F(ConfigureTest, TheNextCalculationUsesTheUpdatedSchedule)
     MainForm *main = app_->Load(); // loads the editor hidden, which reads the schedule
     ShowAndActivate(main);
     auto enterOneContract = [main] {
-        ClickInto(main->NumOptText);
-        Type(main->NumOptText, QStringLiteral("1"));
-        ClickInto(main->PremText);
-        Type(main->PremText, QStringLiteral("1"));
-        ClickInto(main->NumShareText);
+        ClickInto(test::Control<TextBox>(main, "NumOptText"));
+        Type(test::Control<TextBox>(main, "NumOptText"), QStringLiteral("1"));
+        ClickInto(test::Control<TextBox>(main, "PremText"));
+        Type(test::Control<TextBox>(main, "PremText"), QStringLiteral("1"));
+        ClickInto(test::Control<TextBox>(main, "NumShareText"));
     };
     // One contract at $1: premiums 100, the option minimum 37.25 + 1.75.
     enterOneContract();
-    EXPECT_EQ(main->OptComCap->text(), QStringLiteral("39.00"));
+    EXPECT_EQ(test::Control<QLabel>(main, "OptComCap")->text(), QStringLiteral("39.00"));
 
     QTimer::singleShot(0, [this] {
         Configure *form = nullptr;
@@ -392,14 +393,15 @@ TEST_F(ConfigureTest, TheNextCalculationUsesTheUpdatedSchedule)
             return form != nullptr;
         }));
         Retype(form->Text(42), QStringLiteral("30"));
-        ClickInto(form->UpdateButton);
+        ClickInto(test::Control<QPushButton>(form, "UpdateButton"));
     });
     app_->ShowConfigure();
     EXPECT_EQ(Value(42), 30.0f);
-    EXPECT_EQ(main->OptComCap->text(), QStringLiteral("39.00")) << "nothing is recalculated on return";
+    EXPECT_EQ(test::Control<QLabel>(main, "OptComCap")->text(), QStringLiteral("39.00"))
+        << "nothing is recalculated on return";
     ShowAndActivate(main); // the window system gives the main window back the focus
     enterOneContract();
-    EXPECT_EQ(main->OptComCap->text(), QStringLiteral("31.75"));
+    EXPECT_EQ(test::Control<QLabel>(main, "OptComCap")->text(), QStringLiteral("31.75"));
     app_->UnloadConfigure();
 }
 

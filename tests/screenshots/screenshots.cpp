@@ -31,6 +31,7 @@
 #include "shell/order_form.h"
 #include "shell/order_page.h"
 #include "shell/startup.h"
+#include "tests/support/controls.h"
 #include "widgets/text_box.h"
 
 namespace {
@@ -98,12 +99,13 @@ int main(int argc, char **argv)
     QApplication::setActiveWindow(main);
     if (!QTest::qWaitForWindowActive(main))
         qWarning("the main window did not become active");
-    QTest::keyClicks(main->CompNameText, QStringLiteral("Acme Widgets"));
-    TypeAndLeave(main->NumShareText, QStringLiteral("400"));
-    TypeAndLeave(main->StkPriceText, QStringLiteral("25.8"));
-    TypeAndLeave(main->NumOptText, QStringLiteral("10"));
-    TypeAndLeave(main->PremText, QStringLiteral("2.8"));
-    main->lblTime->setText(zv::MainForm::ClockText(QDateTime(QDate(2025, 1, 3), QTime(9, 7))));
+    QTest::keyClicks(zv::test::Control<zv::TextBox>(main, "CompNameText"), QStringLiteral("Acme Widgets"));
+    TypeAndLeave(zv::test::Control<zv::TextBox>(main, "NumShareText"), QStringLiteral("400"));
+    TypeAndLeave(zv::test::Control<zv::TextBox>(main, "StkPriceText"), QStringLiteral("25.8"));
+    TypeAndLeave(zv::test::Control<zv::TextBox>(main, "NumOptText"), QStringLiteral("10"));
+    TypeAndLeave(zv::test::Control<zv::TextBox>(main, "PremText"), QStringLiteral("2.8"));
+    zv::test::Control<QLabel>(main, "lblTime")
+        ->setText(zv::MainForm::ClockText(QDateTime(QDate(2025, 1, 3), QTime(9, 7))));
     Save(main, dir, QStringLiteral("main-window"));
 
     auto *configure = new zv::Configure(state.Schedule);

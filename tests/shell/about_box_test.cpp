@@ -14,6 +14,7 @@
 #include "platform/look.h"
 #include "shell/credit_form.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/artwork.h"
 #include "widgets/controls.h"
@@ -34,7 +35,7 @@ protected:
     // Opens the box from the menu and runs inside() while it is up.
     void WithAboutBox(const std::function<void(Credit *)> &inside)
     {
-        test::WhileModal([&] { main_->AboutMenu->trigger(); },
+        test::WhileModal([&] { test::Control<QAction>(main_, "AboutMenu")->trigger(); },
                          [&](Form *modal) {
                              auto *credit = qobject_cast<Credit *>(modal);
                              ASSERT_NE(credit, nullptr);
@@ -90,25 +91,25 @@ TEST_F(AboutBoxTest, EveryControlAtItsPlace)
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << row.name;
             EXPECT_GE(label->height(), label->fontMetrics().height()) << row.name;
         }
-        EXPECT_FALSE(credit->Label3->text().isEmpty());
-        EXPECT_EQ(credit->Image1->pixmap().size(), QSize(32, 32));
-        EXPECT_EQ(credit->Image1->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+        EXPECT_FALSE(test::Control<QLabel>(credit, "Label3")->text().isEmpty());
+        EXPECT_EQ(test::Control<QLabel>(credit, "Image1")->pixmap().size(), QSize(32, 32));
+        EXPECT_EQ(test::Control<QLabel>(credit, "Image1")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                   AppIconImage().convertToFormat(QImage::Format_ARGB32));
         // The maker's logo, whole: scaled into its box with its proportions.
         EXPECT_EQ(MakerLogoImage().size(), QSize(135, 68));
-        const QSize logo = credit->Picture1->pixmap().size();
-        const QSize box = credit->Picture1->size();
+        const QSize logo = test::Control<QLabel>(credit, "Picture1")->pixmap().size();
+        const QSize box = test::Control<QLabel>(credit, "Picture1")->size();
         EXPECT_TRUE(logo.width() <= box.width() && logo.height() <= box.height());
         EXPECT_TRUE(logo.width() == box.width() || logo.height() == box.height());
         EXPECT_NEAR(double(logo.width()) / logo.height(), 135.0 / 68.0, 0.05);
-        const TwipsRect picture = DesignedRect(credit->Picture1);
+        const TwipsRect picture = DesignedRect(test::Control<QLabel>(credit, "Picture1"));
         EXPECT_EQ(std::tie(picture.left, picture.top, picture.width, picture.height),
                   std::make_tuple(2040, 1920, 1095, 495));
-        const TwipsRect ok = DesignedRect(credit->Command1);
+        const TwipsRect ok = DesignedRect(test::Control<QPushButton>(credit, "Command1"));
         EXPECT_EQ(std::tie(ok.left, ok.top, ok.width, ok.height), std::make_tuple(1200, 2520, 975, 375));
-        EXPECT_EQ(credit->Command1->text(), QStringLiteral("OK"));
-        EXPECT_DOUBLE_EQ(credit->Command1->font().pointSizeF(), 9.75);
-        EXPECT_TRUE(credit->Command1->font().bold());
+        EXPECT_EQ(test::Control<QPushButton>(credit, "Command1")->text(), QStringLiteral("OK"));
+        EXPECT_DOUBLE_EQ(test::Control<QPushButton>(credit, "Command1")->font().pointSizeF(), 9.75);
+        EXPECT_TRUE(test::Control<QPushButton>(credit, "Command1")->font().bold());
 
         // Centred on the screen, whatever its designed position.
         const QRect screen = credit->screen()->geometry();
@@ -117,12 +118,12 @@ TEST_F(AboutBoxTest, EveryControlAtItsPlace)
         EXPECT_LT(std::abs(credit->y() + credit->height() / 2 - screen.center().y()), 15);
 
         // OK has the focus; Tab reaches only the picture box and comes back.
-        EXPECT_EQ(QApplication::focusWidget(), credit->Command1);
+        EXPECT_EQ(QApplication::focusWidget(), test::Control<QPushButton>(credit, "Command1"));
         QTest::keyClick(credit->windowHandle(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), credit->Picture1);
+        EXPECT_EQ(QApplication::focusWidget(), test::Control<QLabel>(credit, "Picture1"));
         QTest::keyClick(credit->windowHandle(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), credit->Command1);
-        credit->Command1->click();
+        EXPECT_EQ(QApplication::focusWidget(), test::Control<QPushButton>(credit, "Command1"));
+        test::Control<QPushButton>(credit, "Command1")->click();
     });
 }
 
@@ -146,7 +147,7 @@ TEST_P(AboutBoxCloseTest, KeyOnOkClosesAndEscDoesNothing)
         QTest::keyClick(credit->windowHandle(), Qt::Key_Escape);
         QCoreApplication::processEvents();
         EXPECT_TRUE(credit->isVisible()) << "Esc closed the box";
-        ASSERT_EQ(QApplication::focusWidget(), credit->Command1);
+        ASSERT_EQ(QApplication::focusWidget(), test::Control<QPushButton>(credit, "Command1"));
         QTest::keyClick(credit->windowHandle(), GetParam().key);
         // Unloaded: going, or already gone.
         EXPECT_TRUE(!shown || shown->IsUnloaded());
@@ -166,14 +167,14 @@ TEST_F(AboutBoxTest, CreatedAfreshEachTime)
     WithAboutBox([&](Credit *credit) {
         // Leave marks on the first box: a changed label and the focus moved.
         credit->setProperty("zvSeenBefore", true);
-        credit->Label2->setText(QStringLiteral("changed"));
-        credit->Picture1->setFocus();
-        credit->Command1->click();
+        test::Control<QLabel>(credit, "Label2")->setText(QStringLiteral("changed"));
+        test::Control<QLabel>(credit, "Picture1")->setFocus();
+        test::Control<QPushButton>(credit, "Command1")->click();
     });
     WithAboutBox([&](Credit *credit) {
         EXPECT_FALSE(credit->property("zvSeenBefore").isValid()) << "the same window was shown again";
-        EXPECT_EQ(credit->Label2->text(), QStringLiteral("Version 1.0"));
-        EXPECT_EQ(QApplication::focusWidget(), credit->Command1);
+        EXPECT_EQ(test::Control<QLabel>(credit, "Label2")->text(), QStringLiteral("Version 1.0"));
+        EXPECT_EQ(QApplication::focusWidget(), test::Control<QPushButton>(credit, "Command1"));
         const QRect screen = credit->screen()->geometry();
         EXPECT_NEAR(credit->x(),
                     screen.left() + (screen.width() - std::max(TwipsToPixelsX(3270), credit->width() + 2)) / 2, 1);
@@ -184,15 +185,15 @@ TEST_F(AboutBoxTest, CreatedAfreshEachTime)
 
 TEST_F(AboutBoxTest, MainWindowTakesInputAgainAfterOk)
 {
-    test::ClickInto(main_->NumShareText);
+    test::ClickInto(test::Control<TextBox>(main_, "NumShareText"));
     WithAboutBox([&](Credit *credit) {
         QTest::keyClick(main_->windowHandle(), Qt::Key_7);
-        EXPECT_EQ(main_->NumShareText->text(), QStringLiteral(" "));
+        EXPECT_EQ(test::Control<TextBox>(main_, "NumShareText")->text(), QStringLiteral(" "));
         QTest::keyClick(credit->windowHandle(), Qt::Key_Return);
     });
     test::ShowAndActivate(main_);
     QTest::keyClick(main_->windowHandle(), Qt::Key_7);
-    EXPECT_EQ(main_->NumShareText->text(), QStringLiteral(" 7"));
+    EXPECT_EQ(test::Control<TextBox>(main_, "NumShareText")->text(), QStringLiteral(" 7"));
 }
 
 } // namespace

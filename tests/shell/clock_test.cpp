@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "calculator/main_form.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 
 namespace zv {
@@ -47,15 +48,15 @@ class ClockTick : public test::GuiTest {};
 
 TEST_F(ClockTick, EmptyUntilTheFirstTickThenTheCurrentTime)
 {
-    MainForm &form = *app_->Load();
-    EXPECT_TRUE(form.lblTime->text().isEmpty());
-    EXPECT_EQ(form.Timer1->interval(), 500);
-    ASSERT_TRUE(test::WaitFor([&] { return !form.lblTime->text().isEmpty(); }));
+    MainForm *form = app_->Load();
+    QLabel *clock = test::Control<QLabel>(form, "lblTime");
+    EXPECT_TRUE(clock->text().isEmpty());
+    EXPECT_EQ(test::Control<QTimer>(form, "Timer1")->interval(), 500);
+    ASSERT_TRUE(test::WaitFor([&] { return !clock->text().isEmpty(); }));
     const QDateTime now = QDateTime::currentDateTime();
     // The tick shows this minute or, at a minute's turn, the one before.
-    EXPECT_TRUE(form.lblTime->text() == MainForm::ClockText(now)
-                || form.lblTime->text() == MainForm::ClockText(now.addSecs(-60)))
-        << form.lblTime->text().toStdString();
+    EXPECT_TRUE(clock->text() == MainForm::ClockText(now) || clock->text() == MainForm::ClockText(now.addSecs(-60)))
+        << clock->text().toStdString();
 }
 
 } // namespace

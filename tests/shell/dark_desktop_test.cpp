@@ -26,6 +26,7 @@
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 
 namespace zv {
@@ -165,7 +166,7 @@ TEST_P(DarkDesktopTest, EveryWindowsButtonsStayLight)
 TEST_P(DarkDesktopTest, TheHelpWindowStaysLight)
 {
     main_ = Open<MainForm>();
-    main_->IndexMenu->trigger();
+    test::Control<QAction>(main_, "IndexMenu")->trigger();
     HelpWindow *help = OpenHelpWindow();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(help));

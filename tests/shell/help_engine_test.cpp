@@ -19,6 +19,7 @@
 #include "calculator/main_form.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/text_box.h"
 
@@ -46,7 +47,7 @@ protected:
 
     HelpWindow *OpenIndex()
     {
-        main_->IndexMenu->trigger();
+        test::Control<QAction>(main_, "IndexMenu")->trigger();
         HelpWindow *help = OpenHelpWindow();
         EXPECT_NE(help, nullptr);
         if (help) {
@@ -94,9 +95,9 @@ TEST_F(HelpEngineTest, IndexOpensTheHelpWindowWithTheIndex)
 
     // The main window still takes input: the help window is not modal.
     test::ShowAndActivate(main_);
-    test::ClickInto(main_->NumShareText);
+    test::ClickInto(test::Control<TextBox>(main_, "NumShareText"));
     QTest::keyClick(main_->windowHandle(), Qt::Key_5);
-    EXPECT_EQ(main_->NumShareText->text(), QStringLiteral(" 5"));
+    EXPECT_EQ(test::Control<TextBox>(main_, "NumShareText")->text(), QStringLiteral(" 5"));
 
     // Index again: the same window, back at the index; command 2 closes it.
     ClickLink(help->Browser(), QStringLiteral("Printer setup"));

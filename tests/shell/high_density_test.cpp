@@ -13,6 +13,7 @@
 
 #include "calculator/main_form.h"
 #include "shell/credit_form.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/artwork.h"
 
@@ -84,14 +85,14 @@ TEST_F(HighDensityTest, TheAboutBoxIconAndMakersLogoAreDrawnForTheScreen)
     auto *credit = new Credit();
     credit->OnLoad();
     test::ShowAndActivate(credit);
-    ExpectDrawnForTheScreen("icon", credit->Image1->pixmap(), ratio_, AppIconImage(),
+    ExpectDrawnForTheScreen("icon", test::Control<QLabel>(credit, "Image1")->pixmap(), ratio_, AppIconImage(),
                             AppIconImage(qRound(AppIconSize * ratio_)));
     // The logo is fitted to its box, whose size the window gives in pixels.
-    const QSize box = credit->Picture1->size();
+    const QSize box = test::Control<QLabel>(credit, "Picture1")->size();
     const qreal fit =
         std::min(qreal(box.width()) / MakerLogoSize.width(), qreal(box.height()) / MakerLogoSize.height());
-    ExpectDrawnForTheScreen("maker's logo", credit->Picture1->pixmap(), ratio_, MakerLogoImage(fit),
-                            MakerLogoImage(fit * ratio_));
+    ExpectDrawnForTheScreen("maker's logo", test::Control<QLabel>(credit, "Picture1")->pixmap(), ratio_,
+                            MakerLogoImage(fit), MakerLogoImage(fit * ratio_));
     credit->Unload();
 }
 

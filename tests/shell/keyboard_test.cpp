@@ -25,6 +25,7 @@
 #include "shell/credit_form.h"
 #include "shell/order_form.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/text_box.h"
 
@@ -116,7 +117,8 @@ TEST_P(EnterOnButtonTest, PressesTheScheduleEditorsButtons)
         form = form ? form : qobject_cast<Configure *>(w);
     ASSERT_NE(form, nullptr);
     // UPDATE and CANCEL hide the editor.
-    for (QPushButton *button : {form->UpdateButton, form->Cancel}) {
+    for (QPushButton *button :
+         {test::Control<QPushButton>(form, "UpdateButton"), test::Control<QPushButton>(form, "Cancel")}) {
         SCOPED_TRACE(button->text().toStdString());
         PressOn(button);
         EXPECT_FALSE(form->isVisible()) << "the editor is still up";
@@ -128,7 +130,7 @@ TEST_P(EnterOnButtonTest, PressesTheScheduleEditorsButtons)
     test::Type(form->Text(1), QStringLiteral("77"));
     form->Text(2)->setFocus(Qt::TabFocusReason);
     ASSERT_NE(form->Text(1)->text(), builtIn);
-    PressOn(form->RestoreButton);
+    PressOn(test::Control<QPushButton>(form, "RestoreButton"));
     EXPECT_EQ(form->Text(1)->text(), builtIn);
     EXPECT_TRUE(form->isVisible());
     form->hide();
@@ -139,13 +141,13 @@ TEST_P(EnterOnButtonTest, PressesTheAccountCardsButtons)
     // DIAL on a card without a port says the port cannot be opened.
     FormRef<ZVAcc> account;
     ZVAcc *form = account.Load();
-    PressOn(form->Dial_01);
+    PressOn(test::Control<QPushButton>(form, "Dial_01"));
     const std::vector<test::SeenBox> seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, QStringLiteral("Couldn't open Com Port\nCheck configuration!!"));
     EXPECT_TRUE(form->isVisible());
     // DONE saves the card and unloads the window.
-    PressOn(form->Done);
+    PressOn(test::Control<QPushButton>(form, "Done"));
     EXPECT_FALSE(account.IsLoaded());
     QFile ini(IniFile());
     ASSERT_TRUE(ini.open(QIODevice::ReadOnly)) << "DONE wrote no settings file";
@@ -161,7 +163,7 @@ TEST_P(EnterOnButtonTest, PressesTheOrderFormsCancel)
 
 TEST_P(EnterOnButtonTest, PressesTheHelpWindowsButtons)
 {
-    main_->IndexMenu->trigger();
+    test::Control<QAction>(main_, "IndexMenu")->trigger();
     HelpWindow *help = ShownIndex();
     ASSERT_NE(help, nullptr);
     auto *contents = help->findChild<QPushButton *>(QStringLiteral("HelpContents"));
@@ -183,10 +185,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, EnterOnButtonTest, ::testing::Values(Qt::Key_Retu
 TEST_F(KeyboardTest, F10AndTheArrowsWalkTheWholeMenuBar)
 {
     QMenuBar *bar = main_->menuBar();
-    test::ClickInto(main_->NumShareText);
-    test::Type(main_->NumShareText, QStringLiteral("12"));
+    test::ClickInto(test::Control<TextBox>(main_, "NumShareText"));
+    test::Type(test::Control<TextBox>(main_, "NumShareText"), QStringLiteral("12"));
     Press(main_, Qt::Key_F10);
-    ASSERT_TRUE(test::WaitFor([&] { return main_->FileMenu->isVisible(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return test::Control<QMenu>(main_, "FileMenu")->isVisible(); }));
 
     // Right and Left pass over the item without a menu in both directions,
     // opening each menu on the way.
@@ -195,15 +197,15 @@ TEST_F(KeyboardTest, F10AndTheArrowsWalkTheWholeMenuBar)
         QAction *current;
         QMenu *open; // nullptr: no menu is open
     } steps[] = {
-        {Qt::Key_Right, main_->AccMenu, nullptr},
-        {Qt::Key_Right, main_->HelpMenu->menuAction(), main_->HelpMenu},
-        {Qt::Key_Left, main_->AccMenu, nullptr},
-        {Qt::Key_Left, main_->FileMenu->menuAction(), main_->FileMenu},
-        {Qt::Key_Right, main_->AccMenu, nullptr},
-        {Qt::Key_Right, main_->HelpMenu->menuAction(), main_->HelpMenu},
-        {Qt::Key_Right, main_->FileMenu->menuAction(), main_->FileMenu},
-        {Qt::Key_Left, main_->HelpMenu->menuAction(), main_->HelpMenu},
-        {Qt::Key_Left, main_->AccMenu, nullptr},
+        {Qt::Key_Right, test::Control<QAction>(main_, "AccMenu"), nullptr},
+        {Qt::Key_Right, test::Control<QMenu>(main_, "HelpMenu")->menuAction(), test::Control<QMenu>(main_, "HelpMenu")},
+        {Qt::Key_Left, test::Control<QAction>(main_, "AccMenu"), nullptr},
+        {Qt::Key_Left, test::Control<QMenu>(main_, "FileMenu")->menuAction(), test::Control<QMenu>(main_, "FileMenu")},
+        {Qt::Key_Right, test::Control<QAction>(main_, "AccMenu"), nullptr},
+        {Qt::Key_Right, test::Control<QMenu>(main_, "HelpMenu")->menuAction(), test::Control<QMenu>(main_, "HelpMenu")},
+        {Qt::Key_Right, test::Control<QMenu>(main_, "FileMenu")->menuAction(), test::Control<QMenu>(main_, "FileMenu")},
+        {Qt::Key_Left, test::Control<QMenu>(main_, "HelpMenu")->menuAction(), test::Control<QMenu>(main_, "HelpMenu")},
+        {Qt::Key_Left, test::Control<QAction>(main_, "AccMenu"), nullptr},
     };
     int i = 0;
     for (const auto &step : steps) {
@@ -213,40 +215,40 @@ TEST_F(KeyboardTest, F10AndTheArrowsWalkTheWholeMenuBar)
             return bar->activeAction() == step.current && (!step.open || step.open->isVisible());
         })) << "on "
             << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "nothing");
-        for (QMenu *menu : {main_->FileMenu, main_->HelpMenu})
+        for (QMenu *menu : {test::Control<QMenu>(main_, "FileMenu"), test::Control<QMenu>(main_, "HelpMenu")})
             EXPECT_EQ(menu->isVisible(), menu == step.open) << menu->title().toStdString();
     }
 
     // Esc leaves the bar; the box has the keyboard again, as it was.
     Press(main_, Qt::Key_Escape);
     EXPECT_TRUE(test::WaitFor([&] { return !bar->activeAction(); }));
-    EXPECT_EQ(QApplication::focusWidget(), main_->NumShareText);
+    EXPECT_EQ(QApplication::focusWidget(), test::Control<TextBox>(main_, "NumShareText"));
     Press(main_, Qt::Key_3);
-    EXPECT_EQ(main_->NumShareText->text(), QStringLiteral(" 123"));
+    EXPECT_EQ(test::Control<TextBox>(main_, "NumShareText")->text(), QStringLiteral(" 123"));
 }
 
 class AccountFromTheBarTest : public KeyboardTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(AccountFromTheBarTest, OpensTheAccountWindow)
 {
-    test::ClickInto(main_->NumShareText);
+    test::ClickInto(test::Control<TextBox>(main_, "NumShareText"));
     Press(main_, Qt::Key_F10);
-    ASSERT_TRUE(test::WaitFor([&] { return main_->FileMenu->isVisible(); }));
+    ASSERT_TRUE(test::WaitFor([&] { return test::Control<QMenu>(main_, "FileMenu")->isVisible(); }));
     Press(main_, Qt::Key_Right);
-    ASSERT_EQ(main_->menuBar()->activeAction(), main_->AccMenu);
+    ASSERT_EQ(main_->menuBar()->activeAction(), test::Control<QAction>(main_, "AccMenu"));
     bool shown = false;
     test::WhileModal([&] { Press(main_, GetParam()); },
                      [&](Form *modal) {
                          auto *account = qobject_cast<ZVAcc *>(modal);
                          ASSERT_NE(account, nullptr) << modal->objectName().toStdString();
                          shown = true;
-                         account->Done->click();
+                         test::Control<QPushButton>(account, "Done")->click();
                      });
     EXPECT_TRUE(shown);
     // Back from the window, the keyboard is in the box again.
     EXPECT_TRUE(test::WaitFor([&] { return !main_->menuBar()->activeAction(); }));
     test::ShowAndActivate(main_);
-    EXPECT_EQ(QApplication::focusWidget(), main_->NumShareText);
+    EXPECT_EQ(QApplication::focusWidget(), test::Control<TextBox>(main_, "NumShareText"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, AccountFromTheBarTest,
@@ -262,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AccountFromTheBarTest,
 
 TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromTheMainWindowAndEscClosesIt)
 {
-    test::ClickInto(main_->PremText);
+    test::ClickInto(test::Control<TextBox>(main_, "PremText"));
     Press(main_, Qt::Key_F1);
     HelpWindow *help = ShownIndex();
     ASSERT_NE(help, nullptr);
@@ -273,7 +275,7 @@ TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromTheMainWindowAndEscClosesIt)
     EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
     EXPECT_TRUE(EscapeClosesHelp(help));
     // Nothing was typed into the box meanwhile.
-    EXPECT_EQ(main_->PremText->text(), QStringLiteral(" "));
+    EXPECT_EQ(test::Control<TextBox>(main_, "PremText")->text(), QStringLiteral(" "));
 }
 
 TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
@@ -285,11 +287,12 @@ TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
         std::function<void()> open;
         void (*close)(Form *);
     } windows[] = {
-        {"Configure", [this] { app_->ShowConfigure(); }, [](Form *f) { static_cast<Configure *>(f)->Cancel->click(); }},
-        {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { static_cast<ZVAcc *>(f)->Done->click(); }},
+        {"Configure", [this] { app_->ShowConfigure(); },
+         [](Form *f) { test::Control<QPushButton>(f, "Cancel")->click(); }},
+        {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { test::Control<QPushButton>(f, "Done")->click(); }},
         {"OrderForm", [this] { app_->ShowOrderForm(); },
-         [](Form *f) { static_cast<OrderForm *>(f)->OrdCancel->click(); }},
-        {"Credit", [] { ShowAbout(); }, [](Form *f) { static_cast<Credit *>(f)->Command1->click(); }},
+         [](Form *f) { test::Control<QPushButton>(f, "OrdCancel")->click(); }},
+        {"Credit", [] { ShowAbout(); }, [](Form *f) { test::Control<QPushButton>(f, "Command1")->click(); }},
     };
     app_->LoadConfigureHidden();
     for (const auto &w : windows) {
@@ -320,15 +323,15 @@ TEST_F(KeyboardTest, HelpOpenedFromAModalWindowOutlivesIt)
                          Press(modal, Qt::Key_F1);
                          help = ShownIndex();
                          ASSERT_TRUE(help);
-                         static_cast<ZVAcc *>(modal)->Done->click();
+                         test::Control<QPushButton>(modal, "Done")->click();
                      });
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->isVisible());
     test::ShowAndActivate(main_);
-    test::ClickInto(main_->NumShareText);
+    test::ClickInto(test::Control<TextBox>(main_, "NumShareText"));
     Press(main_, Qt::Key_4);
-    EXPECT_EQ(main_->NumShareText->text(), QStringLiteral(" 4"));
+    EXPECT_EQ(test::Control<TextBox>(main_, "NumShareText")->text(), QStringLiteral(" 4"));
     test::ShowAndActivate(help);
     EXPECT_TRUE(EscapeClosesHelp(help));
 }

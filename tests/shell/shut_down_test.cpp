@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "shell/application.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 
 namespace zv {
@@ -38,7 +39,7 @@ std::ostream &operator<<(std::ostream &os, const EndCase &c)
 }
 
 const EndCase EndCases[] = {
-    {"FileExit", [](MainForm *form) { form->ExitProgram->trigger(); }},
+    {"FileExit", [](MainForm *form) { test::Control<QAction>(form, "ExitProgram")->trigger(); }},
     {"WindowManagerClose",
      [](MainForm *form) {
          // What the platform hands the window when the window manager closes it.
@@ -76,7 +77,7 @@ TEST_P(ShutDownTest, ClosesTheHelpWindowToo)
     QPointer<HelpWindow> help;
     const int result = test::RunEventLoop([&] {
         app_->Start();
-        app_->Main()->IndexMenu->trigger();
+        test::Control<QAction>(app_->Main(), "IndexMenu")->trigger();
         help = OpenHelpWindow();
         ASSERT_TRUE(help);
         EXPECT_TRUE(help->isVisible());
@@ -101,7 +102,7 @@ TEST_F(StartupTest, SigtermWhileTheAboutBoxIsOpenStillEndsEverything)
             std::raise(SIGTERM);
         });
         // Returns once the shut-down has ended the modal loop.
-        app_->Main()->AboutMenu->trigger();
+        test::Control<QAction>(app_->Main(), "AboutMenu")->trigger();
     });
     EXPECT_TRUE(sawBox);
     EXPECT_EQ(result, 0);
@@ -145,8 +146,8 @@ TEST_F(StartupTest, StartShowsTheMainWindowCentredWithTheSchedule)
     EXPECT_NEAR(main->x(), screen.left() + (screen.width() - outerWidth) / 2, 1);
     EXPECT_GT(main->y(), screen.top());
     EXPECT_LT(std::abs((main->y() + main->height() / 2) - screen.center().y()), 25);
-    EXPECT_TRUE(main->Timer1->isActive());
-    EXPECT_EQ(main->Timer1->interval(), 500);
+    EXPECT_TRUE(test::Control<QTimer>(main, "Timer1")->isActive());
+    EXPECT_EQ(test::Control<QTimer>(main, "Timer1")->interval(), 500);
     // Ending the loop needs a running one.
     EXPECT_EQ(test::RunEventLoop([&] { app_->ShutDown(); }), 0);
 }

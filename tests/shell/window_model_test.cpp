@@ -11,6 +11,7 @@
 
 #include "calculator/main_form.h"
 #include "tests/shell/shell_test_support.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/controls.h"
 #include "widgets/text_box.h"
@@ -118,7 +119,7 @@ TEST_F(WindowModelTest, ModalWindowKeepsInputFromTheMainWindow)
 {
     MainForm *main = app_->Load();
     test::ShowAndActivate(main);
-    TextBox *shares = main->NumShareText;
+    TextBox *shares = test::Control<TextBox>(main, "NumShareText");
     test::ClickInto(shares);
     ASSERT_TRUE(shares->hasFocus());
     // Keys as the window system delivers them to the main window arrive...
@@ -133,11 +134,12 @@ TEST_F(WindowModelTest, ModalWindowKeepsInputFromTheMainWindow)
                          QTest::keyClick(main->windowHandle(), Qt::Key_2);
                          QTest::keyClick(main->windowHandle(), Qt::Key_3);
                          EXPECT_EQ(shares->text(), QStringLiteral(" 1"));
-                         const QRect file = main->menuBar()->actionGeometry(main->FileMenu->menuAction());
+                         const QRect file =
+                             main->menuBar()->actionGeometry(test::Control<QMenu>(main, "FileMenu")->menuAction());
                          QTest::mouseClick(main->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                                            main->menuBar()->mapTo(main, file.center()));
                          QCoreApplication::processEvents();
-                         EXPECT_FALSE(main->FileMenu->isVisible());
+                         EXPECT_FALSE(test::Control<QMenu>(main, "FileMenu")->isVisible());
                          ref.Hide();
                      });
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "calculator/main_form.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
 #include "widgets/text_box.h"
 
@@ -33,18 +34,20 @@ protected:
 
     void EnterTrade(const QString &shares, const QString &price, const QString &contracts, const QString &premium)
     {
-        Enter(form_->NumShareText, shares);
-        Enter(form_->StkPriceText, price);
-        Enter(form_->NumOptText, contracts);
-        Enter(form_->PremText, premium);
+        Enter(test::Control<TextBox>(form_, "NumShareText"), shares);
+        Enter(test::Control<TextBox>(form_, "StkPriceText"), price);
+        Enter(test::Control<TextBox>(form_, "NumOptText"), contracts);
+        Enter(test::Control<TextBox>(form_, "PremText"), premium);
     }
 
     // The eight result labels' texts, stock position first.
     QStringList Results() const
     {
         QStringList texts;
-        for (QLabel *label : {form_->StkCostCap, form_->StkComCap, form_->StkInvCap, form_->StkRetCap,
-                              form_->OptPremCap, form_->OptComCap, form_->OptInvCap, form_->OptRetCap})
+        for (QLabel *label : {test::Control<QLabel>(form_, "StkCostCap"), test::Control<QLabel>(form_, "StkComCap"),
+                              test::Control<QLabel>(form_, "StkInvCap"), test::Control<QLabel>(form_, "StkRetCap"),
+                              test::Control<QLabel>(form_, "OptPremCap"), test::Control<QLabel>(form_, "OptComCap"),
+                              test::Control<QLabel>(form_, "OptInvCap"), test::Control<QLabel>(form_, "OptRetCap")})
             texts << label->text();
         return texts;
     }
