@@ -7,12 +7,15 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <iterator>
+#include <vector>
 
 #include "account/account_settings.h"
 #include "account/dial_hooks.h"
 #include "platform/look.h"
 #include "platform/text_conversion.h"
 #include "schedule/ini_path.h"
+#include "widgets/control_layout.h"
 #include "widgets/controls.h"
 #include "widgets/menu_check_style.h"
 #include "widgets/text_box.h"
@@ -21,27 +24,25 @@ namespace zv {
 
 namespace {
 
-enum class Kind { Label, Text, Button };
-
-struct ControlRow {
-    Kind kind;
-    const char *name;
-    const char *caption;
-    TwipsRect rect;
-    double points; // caption font size of labels and buttons
-};
-
-// In tab order.
-constexpr ControlRow Layout[] = {
-    {Kind::Label, "Label1", "Name", {240, 360, 615, 255}, 9.75},
-    {Kind::Text, "CusName", "", {960, 360, 3015, 285}, 0},
-    {Kind::Label, "Label2", "Account Number", {240, 720, 1455, 255}, 9.75},
-    {Kind::Text, "AccNum", "", {1800, 720, 2175, 285}, 0},
-    {Kind::Label, "Label3", "Phone Number", {240, 1080, 1335, 255}, 9.75},
-    {Kind::Text, "ZVPhone", "", {1800, 1080, 1335, 285}, 0},
-    {Kind::Button, "Done", "DONE", {1560, 1800, 1215, 375}, 9.75},
-    {Kind::Button, "Dial_01", "DIAL", {3240, 1080, 735, 255}, 8.25},
-};
+// In tab order, each box after its caption.
+std::vector<ControlRow> Layout()
+{
+    LabelStyle caption;
+    caption.font = SerifFont(9.75, true);
+    caption.text = Colour::Green;
+    BoxStyle box;
+    box.text = Colour::Blue;
+    return {
+        LabelRow("Label1", QStringLiteral("Name"), {240, 360, 615, 255}, caption),
+        BoxRow("CusName", {960, 360, 3015, 285}, box).Spoken(QStringLiteral("Name"), "Label1"),
+        LabelRow("Label2", QStringLiteral("Account Number"), {240, 720, 1455, 255}, caption),
+        BoxRow("AccNum", {1800, 720, 2175, 285}, box).Spoken(QStringLiteral("Account Number"), "Label2"),
+        LabelRow("Label3", QStringLiteral("Phone Number"), {240, 1080, 1335, 255}, caption),
+        BoxRow("ZVPhone", {1800, 1080, 1335, 285}, box).Spoken(QStringLiteral("Phone Number"), "Label3"),
+        ButtonRow("Done", QStringLiteral("DONE"), {1560, 1800, 1215, 375}, SerifFont(9.75, true)),
+        ButtonRow("Dial_01", QStringLiteral("DIAL"), {3240, 1080, 735, 255}, SerifFont(8.25, true)),
+    };
+}
 
 const char *const PortCaptions[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
 
@@ -68,77 +69,48 @@ void ZVAcc::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
+    const Controls controls = zv::BuildControls(client, Layout());
+    nameBox_ = controls.Get<TextBox>("CusName");
+    accountBox_ = controls.Get<TextBox>("AccNum");
+    phoneBox_ = controls.Get<TextBox>("ZVPhone");
+    doneButton_ = controls.Get<QPushButton>("Done");
+    dialButton_ = controls.Get<QPushButton>("Dial_01");
+    QWidget *tabOrder[] = {nameBox_, accountBox_, phoneBox_, doneButton_, dialButton_};
+    for (size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    QLabel *caption = nullptr;
-    QWidget *previous = nullptr;
-    for (const ControlRow &row : Layout) {
-        QWidget *control = nullptr;
-        switch (row.kind) {
-        case Kind::Label: {
-            LabelStyle style;
-            style.font = SerifFont(row.points, true);
-            style.text = Colour::Green;
-            caption = MakeLabel(client, row.name, QString::fromLatin1(row.caption), row.rect, style);
-            continue;
-        }
-        case Kind::Text: {
-            BoxStyle style;
-            style.text = Colour::Blue;
-            TextBox *box = MakeTextBox(client, row.name, row.rect, style);
-            if (caption) {
-                box->setAccessibleName(caption->text());
-                caption->setBuddy(box);
-            }
-            control = box;
-            break;
-        }
-        case Kind::Button:
-            control =
-                MakeButton(client, row.name, QString::fromLatin1(row.caption), row.rect, SerifFont(row.points, true));
-            break;
-        }
-        if (previous)
-            setTabOrder(previous, control);
-        previous = control;
-    }
-    CusName = client->findChild<TextBox *>(QStringLiteral("CusName"));
-    AccNum = client->findChild<TextBox *>(QStringLiteral("AccNum"));
-    ZVPhone = client->findChild<TextBox *>(QStringLiteral("ZVPhone"));
-    Done = client->findChild<QPushButton *>(QStringLiteral("Done"));
-    Dial_01 = client->findChild<QPushButton *>(QStringLiteral("Dial_01"));
-
-    CusName->SetAcceptedKeys(NameKeys);
-    AccNum->SetAcceptedKeys(AccountKeys);
-    ZVPhone->SetAcceptedKeys(PhoneKeys);
+    nameBox_->SetAcceptedKeys(NameKeys);
+    accountBox_->SetAcceptedKeys(AccountKeys);
+    phoneBox_->SetAcceptedKeys(PhoneKeys);
     // No box takes more than the settings file gives back whole.
-    for (TextBox *box : {CusName, AccNum, ZVPhone})
+    for (TextBox *box : {nameBox_, accountBox_, phoneBox_})
         box->SetCapacity(static_cast<int>(LongestIniValue));
-    CusName->SetEnterTarget(AccNum);
-    AccNum->SetEnterTarget(ZVPhone);
-    ZVPhone->SetEnterTarget(CusName);
+    nameBox_->SetEnterTarget(accountBox_);
+    accountBox_->SetEnterTarget(phoneBox_);
+    phoneBox_->SetEnterTarget(nameBox_);
 
     // A box's text becomes its working value when the box loses the focus.
-    CusName->OnLostFocus = [this] { Card.CustomerName = CusName->text().toStdString(); };
-    AccNum->OnLostFocus = [this] { Card.AccountNumber = AccNum->text().toStdString(); };
-    ZVPhone->OnLostFocus = [this] { Card.PhoneNumber = ZVPhone->text().toStdString(); };
+    nameBox_->OnLostFocus = [this] { Card.CustomerName = nameBox_->text().toStdString(); };
+    accountBox_->OnLostFocus = [this] { Card.AccountNumber = accountBox_->text().toStdString(); };
+    phoneBox_->OnLostFocus = [this] { Card.PhoneNumber = phoneBox_->text().toStdString(); };
 
-    connect(Done, &QPushButton::clicked, this, &ZVAcc::DoneClick);
-    connect(Dial_01, &QPushButton::clicked, this, &ZVAcc::DialClick);
+    connect(doneButton_, &QPushButton::clicked, this, &ZVAcc::DoneClick);
+    connect(dialButton_, &QPushButton::clicked, this, &ZVAcc::DialClick);
 }
 
 void ZVAcc::BuildMenu()
 {
     QMenuBar *bar = MenuBar();
     bar->setObjectName(QStringLiteral("MenuBar"));
-    ComMenu = bar->addMenu(QStringLiteral("COM Port"));
-    ComMenu->setObjectName(QStringLiteral("ComMenu"));
-    UsePlainCheckMarks(ComMenu);
+    portMenu_ = bar->addMenu(QStringLiteral("COM Port"));
+    portMenu_->setObjectName(QStringLiteral("ComMenu"));
+    UsePlainCheckMarks(portMenu_);
     for (int k = 1; k <= 4; ++k) {
-        QAction *item = ComMenu->addAction(QString::fromLatin1(PortCaptions[k - 1]));
+        QAction *item = portMenu_->addAction(QString::fromLatin1(PortCaptions[k - 1]));
         item->setObjectName(QStringLiteral("ComMenu%1").arg(k));
         item->setCheckable(true);
         connect(item, &QAction::triggered, this, [this, k] { ComMenuClick(k); });
-        ComMenuItems[static_cast<size_t>(k - 1)] = item;
+        portItems_[static_cast<size_t>(k - 1)] = item;
     }
 }
 
@@ -160,9 +132,9 @@ void ZVAcc::LoadAccountData()
 
 void ZVAcc::ShowAccountData()
 {
-    CusName->setText(ToQ(Card.CustomerName));
-    AccNum->setText(ToQ(Card.AccountNumber));
-    ZVPhone->setText(ToQ(Card.PhoneNumber));
+    nameBox_->setText(ToQ(Card.CustomerName));
+    accountBox_->setText(ToQ(Card.AccountNumber));
+    phoneBox_->setText(ToQ(Card.PhoneNumber));
     PortNumber = static_cast<std::int16_t>(PortNumberOf(Card.PortName));
 }
 
@@ -176,7 +148,7 @@ void ZVAcc::SaveAccountData()
 void ZVAcc::CheckPort(int k)
 {
     for (int i = 1; i <= 4; ++i)
-        ComMenuItems[static_cast<size_t>(i - 1)]->setChecked(i == k);
+        portItems_[static_cast<size_t>(i - 1)]->setChecked(i == k);
 }
 
 void ZVAcc::ComMenuClick(int k)
@@ -191,14 +163,14 @@ void ZVAcc::ComMenuClick(int k)
 // been entered as such, so DONE and DIAL take all three texts as they stand.
 void ZVAcc::TakeTexts()
 {
-    Card.CustomerName = CusName->text().toStdString();
-    Card.AccountNumber = AccNum->text().toStdString();
-    Card.PhoneNumber = ZVPhone->text().toStdString();
+    Card.CustomerName = nameBox_->text().toStdString();
+    Card.AccountNumber = accountBox_->text().toStdString();
+    Card.PhoneNumber = phoneBox_->text().toStdString();
 }
 
 void ZVAcc::DoneClick()
 {
-    Done->setFocus(Qt::OtherFocusReason);
+    doneButton_->setFocus(Qt::OtherFocusReason);
     TakeTexts();
     IniPath = SettingsPath();
     SaveAccountData();
@@ -207,7 +179,7 @@ void ZVAcc::DoneClick()
 
 void ZVAcc::DialClick()
 {
-    Dial_01->setFocus(Qt::OtherFocusReason);
+    dialButton_->setFocus(Qt::OtherFocusReason);
     TakeTexts();
     DialBroker({Card.PhoneNumber, Card.PortName}, WindowDialerHooks(DialPauseTime));
 }

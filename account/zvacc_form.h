@@ -42,14 +42,6 @@ public:
     // How long DIAL leaves the program unresponsive before the prompt.
     std::chrono::milliseconds DialPauseTime = DialPause;
 
-    TextBox *CusName = nullptr;
-    TextBox *AccNum = nullptr;
-    TextBox *ZVPhone = nullptr;
-    QPushButton *Done = nullptr;
-    QPushButton *Dial_01 = nullptr;
-    QMenu *ComMenu = nullptr;
-    std::array<QAction *, 4> ComMenuItems{}; // ComMenu1 to ComMenu4
-
 private:
     void BuildControls();
     void BuildMenu();
@@ -58,6 +50,14 @@ private:
     void ComMenuClick(int k);
     void DoneClick();
     void DialClick();
+
+    TextBox *nameBox_ = nullptr;    // CusName
+    TextBox *accountBox_ = nullptr; // AccNum
+    TextBox *phoneBox_ = nullptr;   // ZVPhone
+    QPushButton *doneButton_ = nullptr;
+    QPushButton *dialButton_ = nullptr;    // Dial_01
+    QMenu *portMenu_ = nullptr;            // ComMenu
+    std::array<QAction *, 4> portItems_{}; // ComMenu1 to ComMenu4
 };
 
 } // namespace zv

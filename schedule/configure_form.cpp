@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <string>
+#include <vector>
 
 #include "core/display_format.h"
 #include "core/val.h"
@@ -13,6 +15,7 @@
 #include "schedule/ini_path.h"
 #include "schedule/schedule_table.h"
 #include "schedule/settings_file.h"
+#include "widgets/control_layout.h"
 #include "widgets/controls.h"
 #include "widgets/text_box.h"
 
@@ -26,7 +29,7 @@ constexpr PixelRect ClientPixels{0, 0, 635, 460};
 // Commas, the point and the digits; Backspace always passes.
 const KeySet ScheduleKeys{{44, 44}, {46, 46}, {48, 57}};
 
-struct LabelRow {
+struct CaptionRow {
     const char *caption;
     int left, top, width, height;
     double points;
@@ -35,7 +38,7 @@ struct LabelRow {
 };
 
 // Label1 .. Label48, row by row from the top, left to right.
-const LabelRow Labels[] = {
+const CaptionRow Labels[] = {
     {"Stocks and Warrants", 1440, 120, 2880, 375, 13.5},
     {"Listed Options", 6360, 120, 2400, 375, 13.5},
     {"Transaction", 720, 480, 1920, 255, 12},
@@ -89,6 +92,25 @@ const LabelRow Labels[] = {
 };
 static_assert(std::size(Labels) == 48);
 
+// "LabelN" and "TextN", kept for the run: layout rows hold their names.
+const char *NumberedName(const char *stem, int n)
+{
+    static std::vector<std::string> names[2];
+    std::vector<std::string> &kept = names[stem[0] == 'T'];
+    if (kept.empty())
+        for (int i = 1; i <= ScheduleSize; ++i)
+            kept.push_back(stem + std::to_string(i));
+    return kept[static_cast<size_t>(n - 1)].c_str();
+}
+const char *LabelName(int n)
+{
+    return NumberedName("Label", n);
+}
+const char *BoxName(int n)
+{
+    return NumberedName("Text", n);
+}
+
 } // namespace
 
 Configure::Configure(CommissionSchedule &schedule)
@@ -100,32 +122,48 @@ Configure::Configure(CommissionSchedule &schedule)
     SetTabOrder();
 }
 
-void Configure::BuildControls()
-{
-    QWidget *client = Client();
-    SetBackColour(client, Colour::LightYellow);
+namespace {
 
+// Label1 .. Label48, Text1 .. Text48 and the three buttons, in the order
+// they are made.
+std::vector<ControlRow> Layout()
+{
+    std::vector<ControlRow> rows;
     int number = 0;
-    for (const LabelRow &row : Labels) {
+    for (const CaptionRow &row : Labels) {
         LabelStyle style;
         style.font = SerifFont(row.points, row.bold, row.italic);
         style.text = Colour::Green;
-        const QByteArray name = "Label" + QByteArray::number(++number);
-        QLabel *label = MakeLabel(client, name.constData(), QString::fromLatin1(row.caption),
-                                  {row.left, row.top, row.width, row.height}, style);
-        label->setWordWrap(row.height > 375); // only the two-line note wraps
+        // only the two-line note wraps
+        rows.push_back(LabelRow(LabelName(++number), QString::fromLatin1(row.caption),
+                                {row.left, row.top, row.width, row.height}, style, row.height > 375));
     }
-
     BoxStyle boxStyle;
     boxStyle.text = Colour::Blue;
     boxStyle.back = Colour::LightYellow;
     boxStyle.border = false;
+    // Made after the labels, so that a box lies above the next row's note
+    // where the two overlap.
+    for (const ScheduleField &field : ScheduleFields())
+        rows.push_back(BoxRow(BoxName(field.key), field.box, boxStyle).Spoken(ToQ(field.spokenName)));
+    rows.push_back(ButtonRow("UpdateButton", QStringLiteral("UPDATE"), {1440, 6240, 1335, 375}, SerifFont(9.75, true)));
+    rows.push_back(ButtonRow("Cancel", QStringLiteral("CANCEL"), {3960, 6240, 1335, 375}));
+    rows.push_back(ButtonRow("RestoreButton", QStringLiteral("RESTORE"), {6480, 6240, 1335, 375},
+                             SerifFont(9.75, true)));
+    return rows;
+}
+
+} // namespace
+
+void Configure::BuildControls()
+{
+    QWidget *client = Client();
+    SetBackColour(client, Colour::LightYellow);
+    const Controls controls = zv::BuildControls(client, Layout());
+
     for (const ScheduleField &field : ScheduleFields()) {
-        const QByteArray name = "Text" + QByteArray::number(field.key);
-        TextBox *box = MakeTextBox(client, name.constData(), field.box, boxStyle);
-        box->setAccessibleName(ToQ(field.spokenName));
+        TextBox *box = controls.Get<TextBox>(BoxName(field.key));
         box->SetAcceptedKeys(ScheduleKeys);
-        box->raise(); // above the labels where a row's boxes overlap the next row's note
         text_[static_cast<size_t>(field.key - 1)] = box;
     }
     for (const ScheduleField &field : ScheduleFields()) {
@@ -136,14 +174,12 @@ void Configure::BuildControls()
         box->OnLostFocus = [this, n] { TextLostFocus(n); };
     }
 
-    UpdateButton =
-        MakeButton(client, "UpdateButton", QStringLiteral("UPDATE"), {1440, 6240, 1335, 375}, SerifFont(9.75, true));
-    Cancel = MakeButton(client, "Cancel", QStringLiteral("CANCEL"), {3960, 6240, 1335, 375});
-    RestoreButton =
-        MakeButton(client, "RestoreButton", QStringLiteral("RESTORE"), {6480, 6240, 1335, 375}, SerifFont(9.75, true));
-    connect(UpdateButton, &QPushButton::clicked, this, &Configure::UpdateButtonClick);
-    connect(Cancel, &QPushButton::clicked, this, &Configure::CancelClick);
-    connect(RestoreButton, &QPushButton::clicked, this, &Configure::RestoreButtonClick);
+    updateButton_ = controls.Get<QPushButton>("UpdateButton");
+    cancelButton_ = controls.Get<QPushButton>("Cancel");
+    restoreButton_ = controls.Get<QPushButton>("RestoreButton");
+    connect(updateButton_, &QPushButton::clicked, this, &Configure::UpdateButtonClick);
+    connect(cancelButton_, &QPushButton::clicked, this, &Configure::CancelClick);
+    connect(restoreButton_, &QPushButton::clicked, this, &Configure::RestoreButtonClick);
 }
 
 void Configure::SetTabOrder()
@@ -153,15 +189,15 @@ void Configure::SetTabOrder()
     std::vector<QWidget *> order(ScheduleSize);
     for (const ScheduleField &field : ScheduleFields())
         order[static_cast<size_t>(field.tabPosition - 1)] = Text(field.key);
-    order.insert(order.end() - 1, {UpdateButton, RestoreButton});
-    order.push_back(Cancel);
+    order.insert(order.end() - 1, {updateButton_, restoreButton_});
+    order.push_back(cancelButton_);
     for (size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 
 QAbstractButton *Configure::CancelButton() const
 {
-    return Cancel;
+    return cancelButton_;
 }
 
 void Configure::OnLoad()

@@ -34,9 +34,6 @@ public:
 
     // Text(n) is the box numbered n, 1 .. 48.
     TextBox *Text(int n) const { return text_[static_cast<size_t>(n - 1)]; }
-    QPushButton *UpdateButton = nullptr;
-    QPushButton *Cancel = nullptr;
-    QPushButton *RestoreButton = nullptr;
 
     // The settings file, computed afresh by every handler that uses it.
     std::string IniPath;
@@ -53,7 +50,10 @@ private:
     void TextLostFocus(int n);
 
     CommissionSchedule &schedule_;
-    std::array<TextBox *, ScheduleSize> text_{};
+    std::array<TextBox *, ScheduleSize> text_{}; // Text1 .. Text48
+    QPushButton *updateButton_ = nullptr;        // UpdateButton
+    QPushButton *cancelButton_ = nullptr;        // Cancel
+    QPushButton *restoreButton_ = nullptr;       // RestoreButton
     bool focusedOnce_ = false;
 };
 

@@ -5,10 +5,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 #include "platform/look.h"
 #include "widgets/artwork.h"
+#include "widgets/control_layout.h"
 #include "widgets/controls.h"
 
 namespace zv {
@@ -31,6 +32,27 @@ const TextRow TextRows[] = {
     {"Label3", "Copyright \u00A9", {360, 2040, 1575, 255}, 9.75, true, Colour::Red},
 };
 
+std::vector<ControlRow> Layout()
+{
+    // The icon at its natural 32 x 32 pixels.
+    std::vector<ControlRow> rows = {PictureRow("Image1", {1440, 120, 480, 480}, AppIconPixmap)};
+    for (const TextRow &row : TextRows) {
+        LabelStyle style;
+        style.font = SerifFont(row.points, row.bold);
+        style.text = row.colour;
+        rows.push_back(LabelRow(row.name, QString::fromUtf8(row.text), row.rect, style, false));
+    }
+    // The 135 x 68 logo is larger than its designed box at screen density;
+    // it is drawn whole at the size that fits the box, rather than cut off.
+    const TwipsRect logoBox{2040, 1920, 1095, 495};
+    const QSize box = TwipsToPixels(logoBox).size();
+    const qreal fit =
+        std::min(qreal(box.width()) / MakerLogoSize.width(), qreal(box.height()) / MakerLogoSize.height());
+    rows.push_back(PictureRow("Picture1", logoBox, [fit](qreal ratio) { return MakerLogo(fit, ratio); }));
+    rows.push_back(ButtonRow("Command1", QStringLiteral("OK"), {1200, 2520, 975, 375}, SerifFont(9.75, true)));
+    return rows;
+}
+
 } // namespace
 
 Credit::Credit()
@@ -39,37 +61,19 @@ Credit::Credit()
     setWindowTitle(QStringLiteral("Credits"));
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
+    const Controls controls = BuildControls(client, Layout());
 
-    // The icon at its natural 32 x 32 pixels.
-    Image1 = MakePicture(client, "Image1", {1440, 120, 480, 480}, AppIconPixmap);
-
-    QLabel **labels[] = {&Label4, &Label1, &Label2, &Label3};
-    for (size_t i = 0; i < std::size(TextRows); ++i) {
-        const TextRow &row = TextRows[i];
-        LabelStyle style;
-        style.font = SerifFont(row.points, row.bold);
-        style.text = row.colour;
-        *labels[i] = MakeLabel(client, row.name, QString::fromUtf8(row.text), row.rect, style);
-        (*labels[i])->setWordWrap(false);
-    }
-
-    // The 135 x 68 logo is larger than its designed box at screen density;
-    // it is drawn whole at the size that fits the box, rather than cut off.
-    const TwipsRect logoBox{2040, 1920, 1095, 495};
-    const QSize box = TwipsToPixels(logoBox).size();
-    const qreal fit =
-        std::min(qreal(box.width()) / MakerLogoSize.width(), qreal(box.height()) / MakerLogoSize.height());
-    Picture1 = MakePicture(client, "Picture1", logoBox, [fit](qreal ratio) { return MakerLogo(fit, ratio); });
-    Picture1->setAlignment(Qt::AlignCenter);
+    auto *logo = controls.Get<QLabel>("Picture1");
+    logo->setAlignment(Qt::AlignCenter);
     // A picture box is a tab stop; the labels are not.
-    Picture1->setFocusPolicy(Qt::StrongFocus);
+    logo->setFocusPolicy(Qt::StrongFocus);
 
-    Command1 = MakeButton(client, "Command1", QStringLiteral("OK"), {1200, 2520, 975, 375}, SerifFont(9.75, true));
+    auto *ok = controls.Get<QPushButton>("Command1");
     // Enter on the focused button clicks it, as space does.
-    Command1->setAutoDefault(true);
-    setTabOrder(Command1, Picture1);
-    Command1->setFocus(Qt::OtherFocusReason);
-    connect(Command1, &QPushButton::clicked, this, [this] { Unload(); });
+    ok->setAutoDefault(true);
+    setTabOrder(ok, logo);
+    ok->setFocus(Qt::OtherFocusReason);
+    connect(ok, &QPushButton::clicked, this, [this] { Unload(); });
 
     ApplyDesign({3270, 3015, false, false});
 }

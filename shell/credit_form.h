@@ -6,9 +6,6 @@
 // unloads the box, and every opening builds it afresh.
 #include "widgets/window_model.h"
 
-class QLabel;
-class QPushButton;
-
 namespace zv {
 
 class Credit : public Form {
@@ -17,14 +14,6 @@ public:
     Credit();
 
     void OnLoad() override;
-
-    QLabel *Image1 = nullptr;
-    QLabel *Label4 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
-    QLabel *Picture1 = nullptr;
-    QPushButton *Command1 = nullptr;
 };
 
 // Help > About: a fresh box each time, shown modally until OK unloads it.

@@ -9,6 +9,7 @@
 #include "shell/order_layout.h"
 #include "shell/order_page.h"
 #include "widgets/accessible_label.h"
+#include "widgets/control_layout.h"
 #include "widgets/controls.h"
 #include "widgets/print_page.h"
 #include "widgets/text_box.h"
@@ -22,24 +23,18 @@ const KeySet LetterDigitKeys{{32, 57}, {65, 90}, {97, 122}};
 const KeySet NumberKeys{{32, 57}};
 const KeySet DigitKeys{{32, 32}, {48, 57}};
 
-// Per field, in cycle order: the members, accepted keys and record fields.
+// Per field, in cycle order: the accepted keys and the record's field.
 struct FieldRole {
-    TextBox *OrderForm::*box;
     const KeySet *keys;
     std::string OrderRecord::*text;
 };
 
 const FieldRole FieldRoles[OrderFieldCount] = {
-    {&OrderForm::OName, &NameKeys, &OrderRecord::OrdName},
-    {&OrderForm::OAddress, &NameKeys, &OrderRecord::OrdAddress},
-    {&OrderForm::OCity, &NameKeys, &OrderRecord::OrdCity},
-    {&OrderForm::OState, &LetterDigitKeys, &OrderRecord::OrdState},
-    {&OrderForm::OZip, &DigitKeys, &OrderRecord::OrdZip},
-    {&OrderForm::OPhone, &NumberKeys, &OrderRecord::OrdPhone},
-    {&OrderForm::OFax, &NumberKeys, &OrderRecord::OrdFax},
-    {&OrderForm::OWhere, &LetterDigitKeys, &OrderRecord::OrdWhere},
-    {&OrderForm::ONum, &NumberKeys, &OrderRecord::OrdNum},
-    {&OrderForm::OSite, &DigitKeys, &OrderRecord::OrdSite},
+    {&NameKeys, &OrderRecord::OrdName},  {&NameKeys, &OrderRecord::OrdAddress},
+    {&NameKeys, &OrderRecord::OrdCity},  {&LetterDigitKeys, &OrderRecord::OrdState},
+    {&DigitKeys, &OrderRecord::OrdZip},  {&NumberKeys, &OrderRecord::OrdPhone},
+    {&NumberKeys, &OrderRecord::OrdFax}, {&LetterDigitKeys, &OrderRecord::OrdWhere},
+    {&NumberKeys, &OrderRecord::OrdNum}, {&DigitKeys, &OrderRecord::OrdSite},
 };
 
 } // namespace
@@ -54,61 +49,37 @@ OrderForm::OrderForm(OrderRecord &order)
     ApplyDesign({6960, 5715, false, false});
 }
 
-std::array<TextBox *, 10> OrderForm::Fields() const
-{
-    std::array<TextBox *, 10> fields{};
-    for (int i = 0; i < OrderFieldCount; ++i)
-        fields[static_cast<size_t>(i)] = this->*FieldRoles[i].box;
-    return fields;
-}
-
 void OrderForm::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
+    const std::vector<ControlRow> layout = OrderLayout();
+    const Controls controls = zv::BuildControls(client, layout);
 
-    LabelStyle caption;
-    caption.text = Colour::Green;
-    for (const OrderLabelRow &row : OrderLabels)
-        MakeLabel(client, row.name, QString::fromLatin1(row.caption), row.rect, caption);
-    LabelStyle supplier = caption;
-    supplier.text = Colour::Red;
-    MakeLabel(client, SupplierLabel.name, QString::fromLatin1(SupplierLabel.caption), SupplierLabel.rect, supplier);
-
-    for (int i = 0; i < OrderFieldCount; ++i) {
-        const OrderFieldRow &row = OrderFields[i];
-        TextBox *box = MakeTextBox(client, row.orderName, row.rect);
-        box->setAccessibleName(QString::fromLatin1(row.accessibleName));
-        box->SetAcceptedKeys(*FieldRoles[i].keys);
-        this->*FieldRoles[i].box = box;
+    size_t field = 0;
+    for (const ControlRow &row : layout) {
+        if (row.kind == ControlKind::TextBox) {
+            TextBox *box = controls.Get<TextBox>(row.name);
+            box->SetAcceptedKeys(*FieldRoles[field].keys);
+            fields_.at(field++) = box;
+        }
     }
-
-    LabelStyle amount;
-    amount.text = Colour::Red;
-    amount.back = Colour::White;
-    amount.border = true;
-    amount.align = Qt::AlignRight | Qt::AlignVCenter;
-    QLabel **amounts[] = {&Osub1, &OSub2, &OTotal};
-    for (size_t i = 0; i < 3; ++i) {
-        const OrderAmountRow &row = OrderAmounts[i];
-        *amounts[i] = MakeLabel(client, row.orderName, QString(), row.rect, amount);
-        SetAccessibleCaption(*amounts[i], QString::fromLatin1(row.accessibleName),
-                             client->findChild<QLabel *>(QLatin1String(row.captionLabel), Qt::FindDirectChildrenOnly));
-        FitAmountLabel(*amounts[i]);
-    }
-
-    OrdPrint = MakeButton(client, "OrdPrint", QStringLiteral("PRINT"), {1560, 5040, 1575, 495});
-    OrdCancel = MakeButton(client, "OrdCancel", QStringLiteral("CANCEL"), {4080, 5040, 1575, 495});
+    singleAmount_ = controls.Get<QLabel>("Osub1");
+    siteAmount_ = controls.Get<QLabel>("OSub2");
+    totalAmount_ = controls.Get<QLabel>("OTotal");
+    for (QLabel *amount : {singleAmount_, siteAmount_, totalAmount_})
+        FitAmountLabel(amount);
+    printButton_ = controls.Get<QPushButton>("OrdPrint");
+    cancelButton_ = controls.Get<QPushButton>("OrdCancel");
 
     // The Enter cycle; the tab order is the same, then the two buttons.
-    const std::array<TextBox *, 10> fields = Fields();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        fields[i]->SetEnterTarget(fields[(i + 1) % fields.size()]);
+    for (size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i]->SetEnterTarget(fields_[(i + 1) % fields_.size()]);
         if (i > 0)
-            setTabOrder(fields[i - 1], fields[i]);
+            setTabOrder(fields_[i - 1], fields_[i]);
     }
-    setTabOrder(fields.back(), OrdPrint);
-    setTabOrder(OrdPrint, OrdCancel);
+    setTabOrder(fields_.back(), printButton_);
+    setTabOrder(printButton_, cancelButton_);
 }
 
 void OrderForm::ConnectHandlers()
@@ -119,7 +90,7 @@ void OrderForm::ConnectHandlers()
     // the field that has the focus when the form opens would otherwise wipe
     // its entry as soon as the user clicks PRINT.
     for (int i = 0; i < OrderFieldCount; ++i) {
-        TextBox *box = this->*FieldRoles[i].box;
+        TextBox *box = fields_[static_cast<size_t>(i)];
         std::string OrderRecord::*text = FieldRoles[i].text;
         box->OnLostFocus = [this, box, text] {
             if (box->isModified())
@@ -129,27 +100,29 @@ void OrderForm::ConnectHandlers()
     // A quantity is taken over whenever its field is left, edited or not,
     // and works out its amount and the total: the amount shown beside a
     // field is always the one of the quantity in it.
-    ONum->OnLostFocus = [this] {
+    TextBox *copies = fields_[8];   // ONum
+    TextBox *licences = fields_[9]; // OSite
+    copies->OnLostFocus = [this, copies] {
         OrderRecord &order = order_;
-        order.OrdNum = FromQ(ONum->text());
+        order.OrdNum = FromQ(copies->text());
         order.OrdSub1 = QuantityAmount(order.OrdNum, SingleCopyPrice);
-        ShowAmounts(Osub1, order.OrdSub1);
+        ShowAmounts(singleAmount_, order.OrdSub1);
     };
-    OSite->OnLostFocus = [this] {
+    licences->OnLostFocus = [this, licences] {
         OrderRecord &order = order_;
-        order.OrdSite = FromQ(OSite->text());
+        order.OrdSite = FromQ(licences->text());
         order.OrdSub2 = QuantityAmount(order.OrdSite, SiteLicencePrice);
-        ShowAmounts(OSub2, order.OrdSub2);
+        ShowAmounts(siteAmount_, order.OrdSub2);
     };
-    connect(OrdPrint, &QPushButton::clicked, this, &OrderForm::OrdPrintClick);
-    connect(OrdCancel, &QPushButton::clicked, this, [this] { Unload(); });
+    connect(printButton_, &QPushButton::clicked, this, &OrderForm::OrdPrintClick);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { Unload(); });
 }
 
 void OrderForm::ShowAmounts(QLabel *label, OrderAmount amount)
 {
     const OrderRecord &order = order_;
     SetAccessibleText(label, ToQ(AmountText(amount)));
-    SetAccessibleText(OTotal, ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
+    SetAccessibleText(totalAmount_, ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
 }
 
 void OrderForm::OnLoad()

@@ -26,24 +26,8 @@ public:
 
     void OnLoad() override;
 
-    TextBox *OName = nullptr;
-    TextBox *OAddress = nullptr;
-    TextBox *OCity = nullptr;
-    TextBox *OState = nullptr;
-    TextBox *OZip = nullptr;
-    TextBox *OPhone = nullptr;
-    TextBox *OFax = nullptr;
-    TextBox *OWhere = nullptr;
-    TextBox *ONum = nullptr;
-    TextBox *OSite = nullptr;
-    QLabel *Osub1 = nullptr;
-    QLabel *OSub2 = nullptr;
-    QLabel *OTotal = nullptr;
-    QPushButton *OrdPrint = nullptr;
-    QPushButton *OrdCancel = nullptr;
-
     // The fields in the order of the Enter cycle.
-    std::array<TextBox *, 10> Fields() const;
+    const std::array<TextBox *, 10> &Fields() const { return fields_; }
 
 private:
     void BuildControls();
@@ -52,6 +36,12 @@ private:
     void ShowAmounts(QLabel *label, OrderAmount amount);
     void OrdPrintClick();
     OrderRecord &order_;
+    std::array<TextBox *, 10> fields_{};  // OName ... OSite
+    QLabel *singleAmount_ = nullptr;      // Osub1
+    QLabel *siteAmount_ = nullptr;        // OSub2
+    QLabel *totalAmount_ = nullptr;       // OTotal
+    QPushButton *printButton_ = nullptr;  // OrdPrint
+    QPushButton *cancelButton_ = nullptr; // OrdCancel
 };
 
 // Help > Registration Form: a fresh form each time, shown modally until

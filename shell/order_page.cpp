@@ -3,6 +3,8 @@
 #include "shell/order_page.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/order_amounts.h"
 #include "platform/text_conversion.h"
@@ -26,52 +28,78 @@ constexpr int PageMarginTwips = 120;
 
 } // namespace
 
+namespace {
+
+// The layout's rows that the page draws, by what they are on the page.
+struct PageRows {
+    std::vector<ControlRow> captions; // the labels, the supplier's address among them
+    std::vector<ControlRow> fields;   // in the Enter cycle's order
+    std::vector<ControlRow> amounts;  // single copies, site licences, total
+};
+
+PageRows OrderPageRows()
+{
+    PageRows page;
+    for (ControlRow &row : OrderLayout()) {
+        if (row.kind == ControlKind::TextBox)
+            page.fields.push_back(std::move(row));
+        else if (row.kind == ControlKind::Label)
+            (row.spokenName.isEmpty() ? page.captions : page.amounts).push_back(std::move(row));
+    }
+    return page;
+}
+
+TwipsRect AmountRect(const ControlRow &row)
+{
+    QStringList widest;
+    for (const std::string &text : WidestAmountTexts())
+        widest << ToQ(text);
+    return WidenedToFit(row.rect, DefaultFont(), widest);
+}
+
+} // namespace
+
 TwipsRect OrderPageArea()
 {
     int right = 0, bottom = 0;
-    auto reach = [&right, &bottom](const TwipsRect &rect) {
-        right = std::max(right, rect.left + rect.width + PageMarginTwips);
-        bottom = std::max(bottom, rect.top + rect.height + PageMarginTwips);
-    };
-    for (const OrderLabelRow &row : OrderLabels)
-        reach(row.rect);
-    reach(SupplierLabel.rect);
-    for (const OrderFieldRow &row : OrderFields)
-        reach(row.rect);
+    const PageRows page = OrderPageRows();
+    for (const auto *rows : {&page.captions, &page.fields}) {
+        for (const ControlRow &row : *rows) {
+            right = std::max(right, row.rect.left + row.rect.width + PageMarginTwips);
+            bottom = std::max(bottom, row.rect.top + row.rect.height + PageMarginTwips);
+        }
+    }
     return {0, 0, right, bottom};
 }
 
 TwipsRect OrderPageAmountRect(int index)
 {
-    QStringList widest;
-    for (const std::string &text : WidestAmountTexts())
-        widest << ToQ(text);
-    return WidenedToFit(OrderAmounts[index].rect, DefaultFont(), widest);
+    return AmountRect(OrderPageRows().amounts.at(static_cast<size_t>(index)));
 }
 
 void PaintOrderPage(QPainter &painter, const OrderRecord &order, double dpiX, double dpiY)
 {
+    const PageRows page = OrderPageRows();
     PageCanvas canvas(painter, dpiX, dpiY);
     canvas.Fill(OrderPageArea(), Colour::White);
 
     LabelStyle caption;
     caption.back = Colour::White;
-    for (const OrderLabelRow &row : OrderLabels)
-        canvas.Label(row.rect, QString::fromLatin1(row.caption), caption);
-    canvas.Label(SupplierLabel.rect, QString::fromLatin1(SupplierLabel.caption), caption);
+    for (const ControlRow &row : page.captions)
+        canvas.Label(row.rect, row.caption, caption);
 
     BoxStyle field;
     field.border = false;
-    for (int i = 0; i < OrderFieldCount; ++i)
-        canvas.TextBox(OrderFields[i].rect, ToQ(order.*FieldTexts[i]), field);
+    for (size_t i = 0; i < page.fields.size(); ++i)
+        canvas.TextBox(page.fields[i].rect, ToQ(order.*FieldTexts[i]), field);
 
     LabelStyle amount;
     amount.text = Colour::Red;
     amount.back = Colour::White;
     amount.align = Qt::AlignRight | Qt::AlignVCenter;
     const OrderAmount amounts[] = {order.OrdSub1, order.OrdSub2, OrderTotal(order.OrdSub1, order.OrdSub2)};
-    for (int i = 0; i < 3; ++i)
-        canvas.Label(OrderPageAmountRect(i), ToQ(AmountText(amounts[i])), amount);
+    for (size_t i = 0; i < page.amounts.size(); ++i)
+        canvas.Label(AmountRect(page.amounts[i]), ToQ(AmountText(amounts[i])), amount);
 }
 
 } // namespace zv

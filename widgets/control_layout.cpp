@@ -20,7 +20,7 @@ ControlRow ControlRow::In(const char *frameName) const
     return row;
 }
 
-ControlRow ControlRow::Spoken(const char *name, const char *caption) const
+ControlRow ControlRow::Spoken(const QString &name, const char *caption) const
 {
     ControlRow row = *this;
     row.spokenName = name;
@@ -105,27 +105,26 @@ Controls BuildControls(QWidget *client, const std::vector<ControlRow> &rows)
         case ControlKind::Label: {
             QLabel *label = MakeLabel(parent, row.name, row.caption, row.rect, row.label);
             label->setWordWrap(row.wordWrap);
-            if (row.spokenName)
-                SetAccessibleCaption(label, QString::fromLatin1(row.spokenName),
+            if (!row.spokenName.isEmpty())
+                SetAccessibleCaption(label, row.spokenName,
                                      row.captionLabel ? made.Get<QLabel>(row.captionLabel) : nullptr);
             control = label;
             break;
         }
         case ControlKind::Frame:
-            control = MakeFrame(parent, row.name, row.caption, row.rect, row.label.text, row.label.back, row.label.font);
+            control =
+                MakeFrame(parent, row.name, row.caption, row.rect, row.label.text, row.label.back, row.label.font);
             break;
         case ControlKind::TextBox: {
             TextBox *box = MakeTextBox(parent, row.name, row.rect, row.box);
-            if (row.spokenName)
-                box->setAccessibleName(QString::fromLatin1(row.spokenName));
+            if (!row.spokenName.isEmpty())
+                box->setAccessibleName(row.spokenName);
             if (row.captionLabel)
                 made.Get<QLabel>(row.captionLabel)->setBuddy(box);
             control = box;
             break;
         }
-        case ControlKind::Button:
-            control = MakeButton(parent, row.name, row.caption, row.rect, row.label.font);
-            break;
+        case ControlKind::Button: control = MakeButton(parent, row.name, row.caption, row.rect, row.label.font); break;
         case ControlKind::Picture:
             control = MakePicture(parent, row.name, row.rect, row.drawing, row.label.back);
             break;

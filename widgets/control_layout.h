@@ -29,21 +29,21 @@ struct ControlRow {
     const char *name = "";
     QString caption;
     TwipsRect rect;
-    LabelStyle label;          // labels; the font and colours of frames; the font of buttons
-    BoxStyle box;              // text boxes
-    bool wordWrap = true;      // labels
+    LabelStyle label;            // labels; the font and colours of frames; the font of buttons
+    BoxStyle box;                // text boxes
+    bool wordWrap = true;        // labels
     PictureBox::Drawing drawing; // pictures
     const char *frame = nullptr; // the frame row it sits in; none: the client area
     // For a text box, its accessible name; for a label that shows a figure,
     // what the figure is called (its text is then the figure).
-    const char *spokenName = nullptr;
+    QString spokenName;
     // The caption label beside a box (its buddy) or a figure (labelling it).
     const char *captionLabel = nullptr;
 
     // The same row inside the named frame.
     ControlRow In(const char *frameName) const;
     // The same row with a screen reader's name and the caption beside it.
-    ControlRow Spoken(const char *name, const char *caption = nullptr) const;
+    ControlRow Spoken(const QString &name, const char *caption = nullptr) const;
 };
 
 ControlRow LabelRow(const char *name, const QString &caption, const TwipsRect &rect, const LabelStyle &style = {},

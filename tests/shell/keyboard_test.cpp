@@ -157,7 +157,7 @@ TEST_P(EnterOnButtonTest, PressesTheAccountCardsButtons)
 TEST_P(EnterOnButtonTest, PressesTheOrderFormsCancel)
 {
     FormRef<OrderForm> order;
-    PressOn(order.Load(State().Order)->OrdCancel);
+    PressOn(test::Control<QPushButton>(order.Load(State().Order), "OrdCancel"));
     EXPECT_FALSE(order.IsLoaded());
 }
 
