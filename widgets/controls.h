@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
-// Builds a window's controls from its layout rows: each control is placed at
-// its designed twips rectangle, which it also keeps (property "zvTwips") so
-// that it can be placed again from there, as when widened to fit its text.
+// Makes each kind of control the layout builder (widgets/control_layout.h)
+// makes from a row: each is placed at its designed twips rectangle, which it
+// also keeps (property "zvTwips") so that it can be placed again from there,
+// as when widened to fit its text.
 #include <QColor>
 #include <QFont>
 #include <QString>
