@@ -27,12 +27,9 @@ void PaintRows(PageCanvas &canvas, const std::vector<ControlRow> &rows,
         case ControlKind::Label:
             canvas.Label(place, row.caption.isEmpty() ? textOf(row) : row.caption, row.label, row.wordWrap);
             break;
-        case ControlKind::TextBox:
-            canvas.TextBox(place, textOf(row), row.box);
-            break;
+        case ControlKind::TextBox: canvas.TextBox(place, textOf(row), row.box); break;
         case ControlKind::Button:
-        case ControlKind::Picture:
-            break;
+        case ControlKind::Picture: break;
         }
     }
 }
