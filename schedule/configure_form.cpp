@@ -29,115 +29,88 @@ constexpr PixelRect ClientPixels{0, 0, 635, 460};
 // Commas, the point and the digits; Backspace always passes.
 const KeySet ScheduleKeys{{44, 44}, {46, 46}, {48, 57}};
 
-struct CaptionRow {
-    const char *caption;
-    int left, top, width, height;
-    double points;
-    bool bold = false;
-    bool italic = false;
-};
-
-// Label1 .. Label48, row by row from the top, left to right.
-const CaptionRow Labels[] = {
-    {"Stocks and Warrants", 1440, 120, 2880, 375, 13.5},
-    {"Listed Options", 6360, 120, 2400, 375, 13.5},
-    {"Transaction", 720, 480, 1920, 255, 12},
-    {"Commission Rate", 2640, 480, 1920, 255, 12},
-    {"Transaction", 5400, 480, 1920, 255, 12},
-    {"Commission Rate", 7320, 480, 1920, 255, 12},
-    {"to", 1200, 840, 240, 255, 8.25},
-    {"X Principal + $", 3120, 840, 1200, 255, 8.25},
-    {"to", 5880, 840, 240, 255, 8.25},
-    {"X Principal + $", 7680, 840, 1200, 255, 8.25},
-    {"to", 1200, 1200, 240, 255, 8.25},
-    {"X Principal + $", 3120, 1200, 1200, 255, 8.25},
-    {"to", 5880, 1200, 240, 255, 8.25},
-    {"X Principal + $", 7680, 1200, 1200, 255, 8.25},
-    {"to", 1200, 1560, 240, 255, 8.25},
-    {"X Principal + $", 3120, 1560, 1200, 255, 8.25},
-    {"+", 5880, 1560, 240, 255, 8.25, true},
-    {"X Principal + $", 7680, 1560, 1200, 255, 8.25},
-    {"to", 1200, 1920, 240, 255, 8.25},
-    {"X Principal + $", 3120, 1920, 1200, 255, 8.25},
-    {"Stocks Priced Less Than $ 1", 5640, 1920, 3600, 375, 13.5},
-    {"to", 1200, 2280, 240, 255, 8.25},
-    {"X Principal + $", 3120, 2280, 1200, 255, 8.25},
-    {"X Principal + $", 5880, 2400, 1200, 255, 8.25},
-    {"per transaction.", 7800, 2400, 1440, 255, 8.25},
-    {"+", 1200, 2640, 240, 255, 8.25, true},
-    {"X Principal + $", 3120, 2640, 1200, 255, 8.25},
-    {"For low priced stock orders we require cash in advance for purchases and stock in advance for sales.", 5160, 2640,
-     3735, 495, 8.25},
-    {"Stock and Warrants", 1080, 3120, 2880, 255, 13.5},
-    {"MINIMUM charge is $", 240, 3480, 1680, 255, 8.25},
-    {"per share on the first", 2640, 3480, 1680, 255, 8.25},
-    {"shares, plus $", 5040, 3480, 1080, 255, 8.25},
-    {"per share thereafter. All stock ", 6720, 3480, 2640, 255, 8.25},
-    {"transactions are subject to an overriding minimum charge of $", 1080, 3720, 4440, 255, 8.25},
-    {"per transaction.", 6240, 3720, 1440, 255, 8.25},
-    {"MAXIMUM commission is $", 240, 4080, 2160, 255, 8.25},
-    {"for the first", 2880, 4080, 960, 255, 8.25},
-    {"shares, plus $", 4440, 4080, 1080, 255, 8.25},
-    {"per share thereafter.", 6120, 4080, 1920, 255, 8.25},
-    {"Listed Options", 1080, 4440, 2400, 375, 13.5},
-    {"MINIMUM charge is $", 240, 4920, 1680, 255, 8.25},
-    {"plus $", 2520, 4920, 600, 255, 8.25},
-    {"per contract.", 3840, 4920, 1440, 255, 8.25},
-    {"MAXIMUM charge is $", 240, 5280, 1800, 255, 8.25},
-    {"for each of the first ", 2640, 5280, 1440, 255, 8.25},
-    {"contracts, plus $", 4800, 5280, 1200, 255, 8.25},
-    {"for each additional contract.", 6600, 5280, 2640, 255, 8.25},
-    {"Cleared funds must be in your account before option orders are accepted.", 240, 5640, 8880, 255, 8.25, true,
-     true},
-};
-static_assert(std::size(Labels) == 48);
-
-// "LabelN" and "TextN", kept for the run: layout rows hold their names.
-const char *NumberedName(const char *stem, int n)
-{
-    static std::vector<std::string> names[2];
-    std::vector<std::string> &kept = names[stem[0] == 'T'];
-    if (kept.empty())
-        for (int i = 1; i <= ScheduleSize; ++i)
-            kept.push_back(stem + std::to_string(i));
-    return kept[static_cast<size_t>(n - 1)].c_str();
-}
-const char *LabelName(int n)
-{
-    return NumberedName("Label", n);
-}
+// "Text1" .. "Text48", kept for the run: layout rows hold their names.
 const char *BoxName(int n)
 {
-    return NumberedName("Text", n);
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> made;
+        for (int i = 1; i <= ScheduleSize; ++i)
+            made.push_back("Text" + std::to_string(i));
+        return made;
+    }();
+    return names.at(static_cast<size_t>(n - 1)).c_str();
 }
-
-} // namespace
-
-Configure::Configure(CommissionSchedule &schedule)
-    : schedule_(schedule)
-{
-    setObjectName(QStringLiteral("Configure"));
-    setWindowTitle(QStringLiteral("Configure Table"));
-    BuildControls();
-    SetTabOrder();
-}
-
-namespace {
 
 // Label1 .. Label48, Text1 .. Text48 and the three buttons, in the order
 // they are made.
 std::vector<ControlRow> Layout()
 {
-    std::vector<ControlRow> rows;
-    int number = 0;
-    for (const CaptionRow &row : Labels) {
+    auto caption = [](double points, bool bold = false, bool italic = false) {
         LabelStyle style;
-        style.font = SerifFont(row.points, row.bold, row.italic);
+        style.font = SerifFont(points, bold, italic);
         style.text = Colour::Green;
-        // only the two-line note wraps
-        rows.push_back(LabelRow(LabelName(++number), QString::fromLatin1(row.caption),
-                                {row.left, row.top, row.width, row.height}, style, row.height > 375));
-    }
+        return style;
+    };
+    const LabelStyle heading = caption(13.5), column = caption(12), text = caption(8.25),
+                     textBold = caption(8.25, true), note = caption(8.25, true, true);
+    // Row by row from the top, left to right; only the two-line note wraps
+    // its words.
+    std::vector<ControlRow> rows = {
+        LabelRow("Label1", QStringLiteral("Stocks and Warrants"), {1440, 120, 2880, 375}, heading, false),
+        LabelRow("Label2", QStringLiteral("Listed Options"), {6360, 120, 2400, 375}, heading, false),
+        LabelRow("Label3", QStringLiteral("Transaction"), {720, 480, 1920, 255}, column, false),
+        LabelRow("Label4", QStringLiteral("Commission Rate"), {2640, 480, 1920, 255}, column, false),
+        LabelRow("Label5", QStringLiteral("Transaction"), {5400, 480, 1920, 255}, column, false),
+        LabelRow("Label6", QStringLiteral("Commission Rate"), {7320, 480, 1920, 255}, column, false),
+        LabelRow("Label7", QStringLiteral("to"), {1200, 840, 240, 255}, text, false),
+        LabelRow("Label8", QStringLiteral("X Principal + $"), {3120, 840, 1200, 255}, text, false),
+        LabelRow("Label9", QStringLiteral("to"), {5880, 840, 240, 255}, text, false),
+        LabelRow("Label10", QStringLiteral("X Principal + $"), {7680, 840, 1200, 255}, text, false),
+        LabelRow("Label11", QStringLiteral("to"), {1200, 1200, 240, 255}, text, false),
+        LabelRow("Label12", QStringLiteral("X Principal + $"), {3120, 1200, 1200, 255}, text, false),
+        LabelRow("Label13", QStringLiteral("to"), {5880, 1200, 240, 255}, text, false),
+        LabelRow("Label14", QStringLiteral("X Principal + $"), {7680, 1200, 1200, 255}, text, false),
+        LabelRow("Label15", QStringLiteral("to"), {1200, 1560, 240, 255}, text, false),
+        LabelRow("Label16", QStringLiteral("X Principal + $"), {3120, 1560, 1200, 255}, text, false),
+        LabelRow("Label17", QStringLiteral("+"), {5880, 1560, 240, 255}, textBold, false),
+        LabelRow("Label18", QStringLiteral("X Principal + $"), {7680, 1560, 1200, 255}, text, false),
+        LabelRow("Label19", QStringLiteral("to"), {1200, 1920, 240, 255}, text, false),
+        LabelRow("Label20", QStringLiteral("X Principal + $"), {3120, 1920, 1200, 255}, text, false),
+        LabelRow("Label21", QStringLiteral("Stocks Priced Less Than $ 1"), {5640, 1920, 3600, 375}, heading, false),
+        LabelRow("Label22", QStringLiteral("to"), {1200, 2280, 240, 255}, text, false),
+        LabelRow("Label23", QStringLiteral("X Principal + $"), {3120, 2280, 1200, 255}, text, false),
+        LabelRow("Label24", QStringLiteral("X Principal + $"), {5880, 2400, 1200, 255}, text, false),
+        LabelRow("Label25", QStringLiteral("per transaction."), {7800, 2400, 1440, 255}, text, false),
+        LabelRow("Label26", QStringLiteral("+"), {1200, 2640, 240, 255}, textBold, false),
+        LabelRow("Label27", QStringLiteral("X Principal + $"), {3120, 2640, 1200, 255}, text, false),
+        LabelRow(
+            "Label28",
+            QStringLiteral(
+                "For low priced stock orders we require cash in advance for purchases and stock in advance for sales."),
+            {5160, 2640, 3735, 495}, text),
+        LabelRow("Label29", QStringLiteral("Stock and Warrants"), {1080, 3120, 2880, 255}, heading, false),
+        LabelRow("Label30", QStringLiteral("MINIMUM charge is $"), {240, 3480, 1680, 255}, text, false),
+        LabelRow("Label31", QStringLiteral("per share on the first"), {2640, 3480, 1680, 255}, text, false),
+        LabelRow("Label32", QStringLiteral("shares, plus $"), {5040, 3480, 1080, 255}, text, false),
+        LabelRow("Label33", QStringLiteral("per share thereafter. All stock "), {6720, 3480, 2640, 255}, text, false),
+        LabelRow("Label34", QStringLiteral("transactions are subject to an overriding minimum charge of $"),
+                 {1080, 3720, 4440, 255}, text, false),
+        LabelRow("Label35", QStringLiteral("per transaction."), {6240, 3720, 1440, 255}, text, false),
+        LabelRow("Label36", QStringLiteral("MAXIMUM commission is $"), {240, 4080, 2160, 255}, text, false),
+        LabelRow("Label37", QStringLiteral("for the first"), {2880, 4080, 960, 255}, text, false),
+        LabelRow("Label38", QStringLiteral("shares, plus $"), {4440, 4080, 1080, 255}, text, false),
+        LabelRow("Label39", QStringLiteral("per share thereafter."), {6120, 4080, 1920, 255}, text, false),
+        LabelRow("Label40", QStringLiteral("Listed Options"), {1080, 4440, 2400, 375}, heading, false),
+        LabelRow("Label41", QStringLiteral("MINIMUM charge is $"), {240, 4920, 1680, 255}, text, false),
+        LabelRow("Label42", QStringLiteral("plus $"), {2520, 4920, 600, 255}, text, false),
+        LabelRow("Label43", QStringLiteral("per contract."), {3840, 4920, 1440, 255}, text, false),
+        LabelRow("Label44", QStringLiteral("MAXIMUM charge is $"), {240, 5280, 1800, 255}, text, false),
+        LabelRow("Label45", QStringLiteral("for each of the first "), {2640, 5280, 1440, 255}, text, false),
+        LabelRow("Label46", QStringLiteral("contracts, plus $"), {4800, 5280, 1200, 255}, text, false),
+        LabelRow("Label47", QStringLiteral("for each additional contract."), {6600, 5280, 2640, 255}, text, false),
+        LabelRow("Label48", QStringLiteral("Cleared funds must be in your account before option orders are accepted."),
+                 {240, 5640, 8880, 255}, note, false),
+    };
     BoxStyle boxStyle;
     boxStyle.text = Colour::Blue;
     boxStyle.back = Colour::LightYellow;
@@ -154,6 +127,15 @@ std::vector<ControlRow> Layout()
 }
 
 } // namespace
+
+Configure::Configure(CommissionSchedule &schedule)
+    : schedule_(schedule)
+{
+    setObjectName(QStringLiteral("Configure"));
+    setWindowTitle(QStringLiteral("Configure Table"));
+    BuildControls();
+    SetTabOrder();
+}
 
 void Configure::BuildControls()
 {

@@ -16,32 +16,25 @@ namespace zv {
 
 namespace {
 
-struct TextRow {
-    const char *name;
-    const char *text;
-    TwipsRect rect;
-    double points;
-    bool bold;
-    QColor colour;
-};
-
-const TextRow TextRows[] = {
-    {"Label4", "Zelvane", {360, 600, 2535, 495}, 18, false, Colour::Green},
-    {"Label1", "Commission Calculator", {240, 1080, 2895, 255}, 15, false, Colour::Green},
-    {"Label2", "Version 1.0", {960, 1440, 1455, 375}, 15, false, Colour::Green},
-    {"Label3", "Copyright \u00A9", {360, 2040, 1575, 255}, 9.75, true, Colour::Red},
-};
-
 std::vector<ControlRow> Layout()
 {
-    // The icon at its natural 32 x 32 pixels.
-    std::vector<ControlRow> rows = {PictureRow("Image1", {1440, 120, 480, 480}, AppIconPixmap)};
-    for (const TextRow &row : TextRows) {
+    auto look = [](double points, bool bold, const QColor &colour) {
         LabelStyle style;
-        style.font = SerifFont(row.points, row.bold);
-        style.text = row.colour;
-        rows.push_back(LabelRow(row.name, QString::fromUtf8(row.text), row.rect, style, false));
-    }
+        style.font = SerifFont(points, bold);
+        style.text = colour;
+        return style;
+    };
+    std::vector<ControlRow> rows = {
+        // The icon at its natural 32 x 32 pixels.
+        PictureRow("Image1", {1440, 120, 480, 480}, AppIconPixmap),
+        LabelRow("Label4", QStringLiteral("Zelvane"), {360, 600, 2535, 495}, look(18, false, Colour::Green), false),
+        LabelRow("Label1", QStringLiteral("Commission Calculator"), {240, 1080, 2895, 255},
+                 look(15, false, Colour::Green), false),
+        LabelRow("Label2", QStringLiteral("Version 1.0"), {960, 1440, 1455, 375}, look(15, false, Colour::Green),
+                 false),
+        LabelRow("Label3", QStringLiteral("Copyright \u00A9"), {360, 2040, 1575, 255}, look(9.75, true, Colour::Red),
+                 false),
+    };
     // The 135 x 68 logo is larger than its designed box at screen density;
     // it is drawn whole at the size that fits the box, rather than cut off.
     const TwipsRect logoBox{2040, 1920, 1095, 495};
