@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <iterator>
-#include <vector>
 
 #include "account/account_settings.h"
 #include "account/dial_hooks.h"
@@ -24,25 +23,20 @@ namespace zv {
 
 namespace {
 
+constexpr Look Caption = LabelLook.Text(Rgb::Green).Face(SerifFace(9.75, true));
+constexpr Look Box = BoxLook.Text(Rgb::Blue);
+
 // In tab order, each box after its caption.
-std::vector<ControlRow> Layout()
-{
-    LabelStyle caption;
-    caption.font = SerifFont(9.75, true);
-    caption.text = Colour::Green;
-    BoxStyle box;
-    box.text = Colour::Blue;
-    return {
-        LabelRow("Label1", QStringLiteral("Name"), {240, 360, 615, 255}, caption),
-        BoxRow("CusName", {960, 360, 3015, 285}, box).Spoken(QStringLiteral("Name"), "Label1"),
-        LabelRow("Label2", QStringLiteral("Account Number"), {240, 720, 1455, 255}, caption),
-        BoxRow("AccNum", {1800, 720, 2175, 285}, box).Spoken(QStringLiteral("Account Number"), "Label2"),
-        LabelRow("Label3", QStringLiteral("Phone Number"), {240, 1080, 1335, 255}, caption),
-        BoxRow("ZVPhone", {1800, 1080, 1335, 285}, box).Spoken(QStringLiteral("Phone Number"), "Label3"),
-        ButtonRow("Done", QStringLiteral("DONE"), {1560, 1800, 1215, 375}, SerifFont(9.75, true)),
-        ButtonRow("Dial_01", QStringLiteral("DIAL"), {3240, 1080, 735, 255}, SerifFont(8.25, true)),
-    };
-}
+constexpr ControlRow Layout[] = {
+    LabelRow("Label1", "Name", {240, 360, 615, 255}, Caption),
+    BoxRow("CusName", {960, 360, 3015, 285}, Box).Spoken("Name", "Label1"),
+    LabelRow("Label2", "Account Number", {240, 720, 1455, 255}, Caption),
+    BoxRow("AccNum", {1800, 720, 2175, 285}, Box).Spoken("Account Number", "Label2"),
+    LabelRow("Label3", "Phone Number", {240, 1080, 1335, 255}, Caption),
+    BoxRow("ZVPhone", {1800, 1080, 1335, 285}, Box).Spoken("Phone Number", "Label3"),
+    ButtonRow("Done", "DONE", {1560, 1800, 1215, 375}, SerifFace(9.75, true)),
+    ButtonRow("Dial_01", "DIAL", {3240, 1080, 735, 255}, SerifFace(8.25, true)),
+};
 
 const char *const PortCaptions[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
 
@@ -69,7 +63,8 @@ void ZVAcc::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
-    const Controls controls = zv::BuildControls(client, Layout());
+    Controls controls;
+    zv::BuildControls(client, Layout, controls);
     nameBox_ = controls.Get<TextBox>("CusName");
     accountBox_ = controls.Get<TextBox>("AccNum");
     phoneBox_ = controls.Get<TextBox>("ZVPhone");

@@ -11,8 +11,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <iterator>
-#include <string_view>
-#include <vector>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
@@ -34,90 +32,62 @@ namespace {
 
 constexpr int ClockIntervalMs = 500;
 
-// Caption and result columns of the two position frames.
-constexpr int CaptionLeft = 120, ResultLeft = 1200, ResultWidth = 1215, CaptionWidth = 975, RowHeight = 255;
+constexpr Look Banner = LabelLook.Text(Rgb::LightGrey);
+constexpr Look Caption = LabelLook.Text(Rgb::Green);
+constexpr Look Clock = LabelLook.Text(Rgb::Red).Aligned(Qt::AlignHCenter | Qt::AlignTop);
+constexpr Look Result = LabelLook.Bordered().Aligned(Qt::AlignRight | Qt::AlignVCenter);
+constexpr Look Frame = LabelLook.Text(Rgb::Green);
+constexpr Look Position = LabelLook.Text(Rgb::DarkBlue);
 
-struct ResultRow {
-    const char *label;
-    const char *caption;
-    const char *result;
-    int top;
-    const char *spokenName; // the caption as a screen reader tells the two positions apart
+// The window's controls in the order they are made. In the position frames,
+// captions at 120 and results at 1200 (1215 wide), a row every 360.
+constexpr ControlRow Layout[] = {
+    PictureRow("Picture1", {600, 0, 4575, 735}, BrokerLogo),
+    // The slogan banner: three light grey words, the middle one italic, and a
+    // small service mark.
+    LabelRow("Label14", "Trade", {1080, 720, 855, 330}, Banner.Face(SerifFace(12, true))),
+    LabelRow("Label15", "smarter,", {1935, 720, 1110, 330}, Banner.Face(SerifFace(12, true, true))),
+    LabelRow("Label16", "pay less.", {3045, 720, 1215, 330}, Banner.Face(SerifFace(12, true))),
+    LabelRow("Label17", "SM", {4260, 720, 300, 255}, Banner.Face(SerifFace(8.25))),
+    LabelRow("lblTime", "", {720, 1080, 4575, 255}, Clock).Spoken("Date and time"),
+
+    FrameRow("Frame1", "", {720, 1320, 4575, 1455}, Frame),
+    LabelRow("Label1", "Company", {240, 240, 855, 255}, Caption).In("Frame1"),
+    LabelRow("Label2", "# Shares", {240, 600, 855, 255}, Caption).In("Frame1"),
+    LabelRow("Label3", "Price", {2160, 600, 735, 255}, Caption).In("Frame1"),
+    LabelRow("Label4", "# Option Contracts", {240, 960, 855, 375}, Caption).In("Frame1"),
+    LabelRow("Label5", "Premium", {2160, 960, 735, 255}, Caption).In("Frame1"),
+    // Each box is named after its caption for screen readers.
+    BoxRow("CompNameText", {1200, 240, 3135, 285}).In("Frame1").Spoken("Company"),
+    BoxRow("NumShareText", {1200, 600, 855, 285}).In("Frame1").Spoken("# Shares"),
+    BoxRow("StkPriceText", {3000, 600, 1335, 285}).In("Frame1").Spoken("Price"),
+    BoxRow("NumOptText", {1200, 960, 855, 285}).In("Frame1").Spoken("# Option Contracts"),
+    BoxRow("PremText", {3000, 960, 1335, 285}).In("Frame1").Spoken("Premium"),
+
+    // A result is named as a screen reader tells the two positions apart.
+    FrameRow("Frame2", "Stock Position", {240, 3000, 2655, 1815}, Position),
+    LabelRow("Label6", "Stock Cost", {120, 360, 975, 255}, Caption).In("Frame2"),
+    LabelRow("StkCostCap", "", {1200, 360, 1215, 255}, Result).In("Frame2").Spoken("Stock Cost", "Label6"),
+    LabelRow("Label7", "Commission", {120, 720, 975, 255}, Caption).In("Frame2"),
+    LabelRow("StkComCap", "", {1200, 720, 1215, 255}, Result).In("Frame2").Spoken("Stock Commission", "Label7"),
+    LabelRow("Label8", "Investment", {120, 1080, 975, 255}, Caption).In("Frame2"),
+    LabelRow("StkInvCap", "", {1200, 1080, 1215, 255}, Result).In("Frame2").Spoken("Stock Investment", "Label8"),
+    LabelRow("Label9", "Return", {120, 1440, 975, 255}, Caption).In("Frame2"),
+    LabelRow("StkRetCap", "", {1200, 1440, 1215, 255}, Result).In("Frame2").Spoken("Stock Return", "Label9"),
+
+    FrameRow("Frame3", "Option Position", {3120, 3000, 2655, 1815}, Position),
+    LabelRow("Label10", "Premiums", {120, 360, 975, 255}, Caption).In("Frame3"),
+    // The premiums' result alone has a white background.
+    LabelRow("OptPremCap", "", {1200, 360, 1215, 255}, Result.Back(Rgb::White))
+        .In("Frame3")
+        .Spoken("Option Premiums", "Label10"),
+    LabelRow("Label11", "Commission", {120, 720, 975, 255}, Caption).In("Frame3"),
+    LabelRow("OptComCap", "", {1200, 720, 1215, 255}, Result).In("Frame3").Spoken("Option Commission", "Label11"),
+    LabelRow("Label12", "Investment", {120, 1080, 975, 255}, Caption).In("Frame3"),
+    LabelRow("OptInvCap", "", {1200, 1080, 1215, 255}, Result).In("Frame3").Spoken("Option Investment", "Label12"),
+    LabelRow("Label13", "Return", {120, 1440, 975, 255}, Caption).In("Frame3"),
+    LabelRow("OptRetCap", "", {1200, 1440, 1215, 255}, Result).In("Frame3").Spoken("Option Return", "Label13"),
 };
-
-constexpr ResultRow StockRows[] = {
-    {"Label6", "Stock Cost", "StkCostCap", 360, "Stock Cost"},
-    {"Label7", "Commission", "StkComCap", 720, "Stock Commission"},
-    {"Label8", "Investment", "StkInvCap", 1080, "Stock Investment"},
-    {"Label9", "Return", "StkRetCap", 1440, "Stock Return"},
-};
-constexpr ResultRow OptionRows[] = {
-    {"Label10", "Premiums", "OptPremCap", 360, "Option Premiums"},
-    {"Label11", "Commission", "OptComCap", 720, "Option Commission"},
-    {"Label12", "Investment", "OptInvCap", 1080, "Option Investment"},
-    {"Label13", "Return", "OptRetCap", 1440, "Option Return"},
-};
-
-// The window's controls in the order they are made.
-std::vector<ControlRow> Layout()
-{
-    LabelStyle banner;
-    banner.text = Colour::LightGrey;
-    LabelStyle clock;
-    clock.text = Colour::Red;
-    clock.align = Qt::AlignHCenter | Qt::AlignTop;
-    LabelStyle caption;
-    caption.text = Colour::Green;
-    LabelStyle result;
-    result.border = true;
-    result.align = Qt::AlignRight | Qt::AlignVCenter;
-    LabelStyle premiums = result; // the premiums' result alone has a white background
-    premiums.back = Colour::White;
-
-    auto withFont = [](LabelStyle style, const QFont &font) {
-        style.font = font;
-        return style;
-    };
-    std::vector<ControlRow> rows = {
-        PictureRow("Picture1", {600, 0, 4575, 735}, BrokerLogo),
-        // The slogan banner: three light grey words, the middle one italic,
-        // and a small service mark.
-        LabelRow("Label14", QStringLiteral("Trade"), {1080, 720, 855, 330}, withFont(banner, SerifFont(12, true))),
-        LabelRow("Label15", QStringLiteral("smarter,"), {1935, 720, 1110, 330},
-                 withFont(banner, SerifFont(12, true, true))),
-        LabelRow("Label16", QStringLiteral("pay less."), {3045, 720, 1215, 330}, withFont(banner, SerifFont(12, true))),
-        LabelRow("Label17", QStringLiteral("SM"), {4260, 720, 300, 255}, withFont(banner, SerifFont(8.25))),
-        LabelRow("lblTime", QString(), {720, 1080, 4575, 255}, clock).Spoken("Date and time"),
-
-        FrameRow("Frame1", QString(), {720, 1320, 4575, 1455}, Colour::Green),
-        LabelRow("Label1", QStringLiteral("Company"), {240, 240, 855, 255}, caption).In("Frame1"),
-        LabelRow("Label2", QStringLiteral("# Shares"), {240, 600, 855, 255}, caption).In("Frame1"),
-        LabelRow("Label3", QStringLiteral("Price"), {2160, 600, 735, 255}, caption).In("Frame1"),
-        LabelRow("Label4", QStringLiteral("# Option Contracts"), {240, 960, 855, 375}, caption).In("Frame1"),
-        LabelRow("Label5", QStringLiteral("Premium"), {2160, 960, 735, 255}, caption).In("Frame1"),
-        // Each box is named after its caption for screen readers.
-        BoxRow("CompNameText", {1200, 240, 3135, 285}).In("Frame1").Spoken("Company"),
-        BoxRow("NumShareText", {1200, 600, 855, 285}).In("Frame1").Spoken("# Shares"),
-        BoxRow("StkPriceText", {3000, 600, 1335, 285}).In("Frame1").Spoken("Price"),
-        BoxRow("NumOptText", {1200, 960, 855, 285}).In("Frame1").Spoken("# Option Contracts"),
-        BoxRow("PremText", {3000, 960, 1335, 285}).In("Frame1").Spoken("Premium"),
-    };
-    auto position = [&](const char *frame, const char *title, int left, const ResultRow(&results)[4]) {
-        rows.push_back(FrameRow(frame, QString::fromLatin1(title), {left, 3000, 2655, 1815}, Colour::DarkBlue));
-        for (const ResultRow &row : results) {
-            rows.push_back(LabelRow(row.label, QString::fromLatin1(row.caption),
-                                    {CaptionLeft, row.top, CaptionWidth, RowHeight}, caption)
-                               .In(frame));
-            const LabelStyle &look = std::string_view(row.result) == "OptPremCap" ? premiums : result;
-            rows.push_back(LabelRow(row.result, QString(), {ResultLeft, row.top, ResultWidth, RowHeight}, look)
-                               .In(frame)
-                               .Spoken(row.spokenName, row.label));
-        }
-    };
-    position("Frame2", "Stock Position", 240, StockRows);
-    position("Frame3", "Option Position", 3120, OptionRows);
-    return rows;
-}
 
 void ShowValue(QLabel *label, Single value)
 {
@@ -167,7 +137,8 @@ void MainForm::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
-    const Controls controls = zv::BuildControls(client, Layout());
+    Controls controls;
+    zv::BuildControls(client, Layout, controls);
     companyBox_ = controls.Get<TextBox>("CompNameText");
     sharesBox_ = controls.Get<TextBox>("NumShareText");
     priceBox_ = controls.Get<TextBox>("StkPriceText");

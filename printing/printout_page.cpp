@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "printing/printout_page.h"
 
+#include <iterator>
 #include <string_view>
-#include <vector>
 
 #include "platform/text_conversion.h"
 #include "widgets/page_canvas.h"
@@ -13,59 +13,49 @@ namespace zv {
 
 namespace {
 
-constexpr int LabelHeight = 255, FieldHeight = 285;
+// The system's default colours: black on the window background, which the
+// page gives as white paper; the frames' captions in the controls' face.
+constexpr Look Caption = LabelLook.Back(Rgb::White);
+constexpr Look Field = BoxLook.Bordered(false);
+constexpr Look Amount = Caption.Aligned(Qt::AlignRight | Qt::AlignTop);
 
-// Frame1: the trade, a caption label and a borderless text box per row
-// (positions relative to the frame).
-struct EntryRow {
-    const char *label;
-    const char *caption;
-    TwipsRect labelRect;
-    const char *field;
-    TwipsRect fieldRect;
-};
+// The printout form's controls, in the order they are drawn: the trade in
+// Frame1 (caption labels 255 high, borderless text boxes 285 high), then
+// four rows of a caption and a right-aligned amount in each position frame
+// (captions at 120, amounts at 1320 and 1095 wide), positions relative to
+// their frame.
+constexpr ControlRow Layout[] = {
+    FrameRow("Frame1", "", {960, 240, 3975, 1455}, Caption),
+    LabelRow("Label1", "Company", {120, 240, 855, 255}, Caption).In("Frame1"),
+    BoxRow("CompNamePrn", {1080, 240, 2655, 285}, Field).In("Frame1"),
+    LabelRow("Label2", "# Shares", {120, 600, 855, 255}, Caption).In("Frame1"),
+    BoxRow("NumSharePrn", {1080, 600, 855, 285}, Field).In("Frame1"),
+    LabelRow("Label3", "Price", {2040, 600, 735, 255}, Caption).In("Frame1"),
+    BoxRow("StkPricePrn", {2880, 600, 855, 285}, Field).In("Frame1"),
+    LabelRow("Label4", "# Options", {120, 960, 855, 255}, Caption).In("Frame1"),
+    BoxRow("NumOptPrn", {1080, 960, 855, 285}, Field).In("Frame1"),
+    LabelRow("Label5", "Premium", {2040, 960, 735, 255}, Caption).In("Frame1"),
+    BoxRow("PremPrn", {2880, 960, 855, 285}, Field).In("Frame1"),
 
-const EntryRow EntryRows[] = {
-    {"Label1", "Company", {120, 240, 855, LabelHeight}, "CompNamePrn", {1080, 240, 2655, FieldHeight}},
-    {"Label2", "# Shares", {120, 600, 855, LabelHeight}, "NumSharePrn", {1080, 600, 855, FieldHeight}},
-    {"Label3", "Price", {2040, 600, 735, LabelHeight}, "StkPricePrn", {2880, 600, 855, FieldHeight}},
-    {"Label4", "# Options", {120, 960, 855, LabelHeight}, "NumOptPrn", {1080, 960, 855, FieldHeight}},
-    {"Label5", "Premium", {2040, 960, 735, LabelHeight}, "PremPrn", {2880, 960, 855, FieldHeight}},
-};
+    FrameRow("Frame2", "Stock Position", {240, 1920, 2655, 1935}, Caption),
+    LabelRow("Label6", "Stock Cost", {120, 360, 975, 255}, Caption).In("Frame2"),
+    LabelRow("StkCostPrn", "", {1320, 360, 1095, 255}, Amount).In("Frame2"),
+    LabelRow("Label7", "Commission", {120, 720, 1095, 255}, Caption).In("Frame2"),
+    LabelRow("StkComPrn", "", {1320, 720, 1095, 255}, Amount).In("Frame2"),
+    LabelRow("Label8", "Investment", {120, 1080, 1095, 255}, Caption).In("Frame2"),
+    LabelRow("StkInvPrn", "", {1320, 1080, 1095, 255}, Amount).In("Frame2"),
+    LabelRow("Label9", "Return", {120, 1440, 975, 255}, Caption).In("Frame2"),
+    LabelRow("StkRetPrn", "", {1320, 1440, 1095, 255}, Amount).In("Frame2"),
 
-// Frame2 and Frame3: four rows of a caption and a right-aligned amount.
-struct ValueRow {
-    const char *label;
-    const char *caption;
-    int captionWidth;
-    const char *value;
-};
-
-struct Position {
-    const char *frame;
-    const char *caption;
-    TwipsRect rect;
-    ValueRow rows[4];
-};
-
-constexpr int RowTops[] = {360, 720, 1080, 1440};
-constexpr int CaptionLeft = 120, ValueLeft = 1320, ValueWidth = 1095;
-
-const Position Positions[] = {
-    {"Frame2",
-     "Stock Position",
-     {240, 1920, 2655, 1935},
-     {{"Label6", "Stock Cost", 975, "StkCostPrn"},
-      {"Label7", "Commission", 1095, "StkComPrn"},
-      {"Label8", "Investment", 1095, "StkInvPrn"},
-      {"Label9", "Return", 975, "StkRetPrn"}}},
-    {"Frame3",
-     "Option Position",
-     {3000, 1920, 2655, 1935},
-     {{"Label10", "Premiums", 1095, "OptPremPrn"},
-      {"Label11", "Commission", 1095, "OptComPrn"},
-      {"Label12", "Investment", 1095, "OptInvPrn"},
-      {"Label13", "Return", 1095, "OptRetPrn"}}},
+    FrameRow("Frame3", "Option Position", {3000, 1920, 2655, 1935}, Caption),
+    LabelRow("Label10", "Premiums", {120, 360, 1095, 255}, Caption).In("Frame3"),
+    LabelRow("OptPremPrn", "", {1320, 360, 1095, 255}, Amount).In("Frame3"),
+    LabelRow("Label11", "Commission", {120, 720, 1095, 255}, Caption).In("Frame3"),
+    LabelRow("OptComPrn", "", {1320, 720, 1095, 255}, Amount).In("Frame3"),
+    LabelRow("Label12", "Investment", {120, 1080, 1095, 255}, Caption).In("Frame3"),
+    LabelRow("OptInvPrn", "", {1320, 1080, 1095, 255}, Amount).In("Frame3"),
+    LabelRow("Label13", "Return", {120, 1440, 1095, 255}, Caption).In("Frame3"),
+    LabelRow("OptRetPrn", "", {1320, 1440, 1095, 255}, Amount).In("Frame3"),
 };
 
 // The field each text box and amount label shows.
@@ -84,47 +74,12 @@ const FieldOf Fields[] = {
     {"OptRetPrn", &PrintOutFields::OptRetPrn},
 };
 
-// The system's default colours: black on the window background, which the
-// page gives as white paper.
-const QColor Paper = Colour::White;
-
-// The printout form's controls, in the order they are drawn.
-std::vector<ControlRow> Layout()
-{
-    LabelStyle caption;
-    caption.back = Paper;
-    BoxStyle field;
-    field.back = Paper;
-    field.border = false;
-    LabelStyle amount = caption;
-    amount.align = Qt::AlignRight | Qt::AlignTop;
-
-    std::vector<ControlRow> rows = {FrameRow("Frame1", QString(), {960, 240, 3975, 1455}, Colour::Black, Paper)};
-    for (const EntryRow &row : EntryRows) {
-        rows.push_back(LabelRow(row.label, QString::fromLatin1(row.caption), row.labelRect, caption).In("Frame1"));
-        rows.push_back(BoxRow(row.field, row.fieldRect, field).In("Frame1"));
-    }
-    for (const Position &position : Positions) {
-        rows.push_back(FrameRow(position.frame, QString::fromLatin1(position.caption), position.rect, Colour::Black,
-                                Paper));
-        for (size_t i = 0; i < 4; ++i) {
-            const ValueRow &row = position.rows[i];
-            rows.push_back(LabelRow(row.label, QString::fromLatin1(row.caption),
-                                    {CaptionLeft, RowTops[i], row.captionWidth, LabelHeight}, caption)
-                               .In(position.frame));
-            rows.push_back(LabelRow(row.value, QString(), {ValueLeft, RowTops[i], ValueWidth, LabelHeight}, amount)
-                               .In(position.frame));
-        }
-    }
-    return rows;
-}
-
 } // namespace
 
 void PaintPrintOut(QPainter &painter, const PrintOutFields &fields, double dpiX, double dpiY)
 {
     PageCanvas canvas(painter, dpiX, dpiY);
-    PaintRows(canvas, Layout(), [&fields](const ControlRow &row) {
+    PaintRows(canvas, Layout, std::size(Layout), [&fields](const ControlRow &row) {
         for (const FieldOf &field : Fields) {
             if (std::string_view(field.name) == row.name)
                 return ToQ(fields.*field.text);

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -41,90 +42,78 @@ const char *BoxName(int n)
     return names.at(static_cast<size_t>(n - 1)).c_str();
 }
 
-// Label1 .. Label48, Text1 .. Text48 and the three buttons, in the order
-// they are made.
-std::vector<ControlRow> Layout()
-{
-    auto caption = [](double points, bool bold = false, bool italic = false) {
-        LabelStyle style;
-        style.font = SerifFont(points, bold, italic);
-        style.text = Colour::Green;
-        return style;
-    };
-    const LabelStyle heading = caption(13.5), column = caption(12), text = caption(8.25),
-                     textBold = caption(8.25, true), note = caption(8.25, true, true);
-    // Row by row from the top, left to right; only the two-line note wraps
-    // its words.
-    std::vector<ControlRow> rows = {
-        LabelRow("Label1", QStringLiteral("Stocks and Warrants"), {1440, 120, 2880, 375}, heading, false),
-        LabelRow("Label2", QStringLiteral("Listed Options"), {6360, 120, 2400, 375}, heading, false),
-        LabelRow("Label3", QStringLiteral("Transaction"), {720, 480, 1920, 255}, column, false),
-        LabelRow("Label4", QStringLiteral("Commission Rate"), {2640, 480, 1920, 255}, column, false),
-        LabelRow("Label5", QStringLiteral("Transaction"), {5400, 480, 1920, 255}, column, false),
-        LabelRow("Label6", QStringLiteral("Commission Rate"), {7320, 480, 1920, 255}, column, false),
-        LabelRow("Label7", QStringLiteral("to"), {1200, 840, 240, 255}, text, false),
-        LabelRow("Label8", QStringLiteral("X Principal + $"), {3120, 840, 1200, 255}, text, false),
-        LabelRow("Label9", QStringLiteral("to"), {5880, 840, 240, 255}, text, false),
-        LabelRow("Label10", QStringLiteral("X Principal + $"), {7680, 840, 1200, 255}, text, false),
-        LabelRow("Label11", QStringLiteral("to"), {1200, 1200, 240, 255}, text, false),
-        LabelRow("Label12", QStringLiteral("X Principal + $"), {3120, 1200, 1200, 255}, text, false),
-        LabelRow("Label13", QStringLiteral("to"), {5880, 1200, 240, 255}, text, false),
-        LabelRow("Label14", QStringLiteral("X Principal + $"), {7680, 1200, 1200, 255}, text, false),
-        LabelRow("Label15", QStringLiteral("to"), {1200, 1560, 240, 255}, text, false),
-        LabelRow("Label16", QStringLiteral("X Principal + $"), {3120, 1560, 1200, 255}, text, false),
-        LabelRow("Label17", QStringLiteral("+"), {5880, 1560, 240, 255}, textBold, false),
-        LabelRow("Label18", QStringLiteral("X Principal + $"), {7680, 1560, 1200, 255}, text, false),
-        LabelRow("Label19", QStringLiteral("to"), {1200, 1920, 240, 255}, text, false),
-        LabelRow("Label20", QStringLiteral("X Principal + $"), {3120, 1920, 1200, 255}, text, false),
-        LabelRow("Label21", QStringLiteral("Stocks Priced Less Than $ 1"), {5640, 1920, 3600, 375}, heading, false),
-        LabelRow("Label22", QStringLiteral("to"), {1200, 2280, 240, 255}, text, false),
-        LabelRow("Label23", QStringLiteral("X Principal + $"), {3120, 2280, 1200, 255}, text, false),
-        LabelRow("Label24", QStringLiteral("X Principal + $"), {5880, 2400, 1200, 255}, text, false),
-        LabelRow("Label25", QStringLiteral("per transaction."), {7800, 2400, 1440, 255}, text, false),
-        LabelRow("Label26", QStringLiteral("+"), {1200, 2640, 240, 255}, textBold, false),
-        LabelRow("Label27", QStringLiteral("X Principal + $"), {3120, 2640, 1200, 255}, text, false),
-        LabelRow(
-            "Label28",
-            QStringLiteral(
-                "For low priced stock orders we require cash in advance for purchases and stock in advance for sales."),
-            {5160, 2640, 3735, 495}, text),
-        LabelRow("Label29", QStringLiteral("Stock and Warrants"), {1080, 3120, 2880, 255}, heading, false),
-        LabelRow("Label30", QStringLiteral("MINIMUM charge is $"), {240, 3480, 1680, 255}, text, false),
-        LabelRow("Label31", QStringLiteral("per share on the first"), {2640, 3480, 1680, 255}, text, false),
-        LabelRow("Label32", QStringLiteral("shares, plus $"), {5040, 3480, 1080, 255}, text, false),
-        LabelRow("Label33", QStringLiteral("per share thereafter. All stock "), {6720, 3480, 2640, 255}, text, false),
-        LabelRow("Label34", QStringLiteral("transactions are subject to an overriding minimum charge of $"),
-                 {1080, 3720, 4440, 255}, text, false),
-        LabelRow("Label35", QStringLiteral("per transaction."), {6240, 3720, 1440, 255}, text, false),
-        LabelRow("Label36", QStringLiteral("MAXIMUM commission is $"), {240, 4080, 2160, 255}, text, false),
-        LabelRow("Label37", QStringLiteral("for the first"), {2880, 4080, 960, 255}, text, false),
-        LabelRow("Label38", QStringLiteral("shares, plus $"), {4440, 4080, 1080, 255}, text, false),
-        LabelRow("Label39", QStringLiteral("per share thereafter."), {6120, 4080, 1920, 255}, text, false),
-        LabelRow("Label40", QStringLiteral("Listed Options"), {1080, 4440, 2400, 375}, heading, false),
-        LabelRow("Label41", QStringLiteral("MINIMUM charge is $"), {240, 4920, 1680, 255}, text, false),
-        LabelRow("Label42", QStringLiteral("plus $"), {2520, 4920, 600, 255}, text, false),
-        LabelRow("Label43", QStringLiteral("per contract."), {3840, 4920, 1440, 255}, text, false),
-        LabelRow("Label44", QStringLiteral("MAXIMUM charge is $"), {240, 5280, 1800, 255}, text, false),
-        LabelRow("Label45", QStringLiteral("for each of the first "), {2640, 5280, 1440, 255}, text, false),
-        LabelRow("Label46", QStringLiteral("contracts, plus $"), {4800, 5280, 1200, 255}, text, false),
-        LabelRow("Label47", QStringLiteral("for each additional contract."), {6600, 5280, 2640, 255}, text, false),
-        LabelRow("Label48", QStringLiteral("Cleared funds must be in your account before option orders are accepted."),
-                 {240, 5640, 8880, 255}, note, false),
-    };
-    BoxStyle boxStyle;
-    boxStyle.text = Colour::Blue;
-    boxStyle.back = Colour::LightYellow;
-    boxStyle.border = false;
-    // Made after the labels, so that a box lies above the next row's note
-    // where the two overlap.
-    for (const ScheduleField &field : ScheduleFields())
-        rows.push_back(BoxRow(BoxName(field.key), field.box, boxStyle).Spoken(ToQ(field.spokenName)));
-    rows.push_back(ButtonRow("UpdateButton", QStringLiteral("UPDATE"), {1440, 6240, 1335, 375}, SerifFont(9.75, true)));
-    rows.push_back(ButtonRow("Cancel", QStringLiteral("CANCEL"), {3960, 6240, 1335, 375}));
-    rows.push_back(ButtonRow("RestoreButton", QStringLiteral("RESTORE"), {6480, 6240, 1335, 375},
-                             SerifFont(9.75, true)));
-    return rows;
-}
+constexpr Look Caption = LabelLook.Text(Rgb::Green);
+constexpr Look Heading = Caption.Face(SerifFace(13.5)), Column = Caption.Face(SerifFace(12)),
+               Plain = Caption.Face(SerifFace(8.25)), TextBold = Caption.Face(SerifFace(8.25, true)),
+               Note = Caption.Face(SerifFace(8.25, true, true));
+
+// Label1 .. Label48, row by row from the top, left to right; only the
+// two-line note wraps its words.
+constexpr ControlRow Captions[] = {
+    LabelRow("Label1", "Stocks and Warrants", {1440, 120, 2880, 375}, Heading, false),
+    LabelRow("Label2", "Listed Options", {6360, 120, 2400, 375}, Heading, false),
+    LabelRow("Label3", "Transaction", {720, 480, 1920, 255}, Column, false),
+    LabelRow("Label4", "Commission Rate", {2640, 480, 1920, 255}, Column, false),
+    LabelRow("Label5", "Transaction", {5400, 480, 1920, 255}, Column, false),
+    LabelRow("Label6", "Commission Rate", {7320, 480, 1920, 255}, Column, false),
+    LabelRow("Label7", "to", {1200, 840, 240, 255}, Plain, false),
+    LabelRow("Label8", "X Principal + $", {3120, 840, 1200, 255}, Plain, false),
+    LabelRow("Label9", "to", {5880, 840, 240, 255}, Plain, false),
+    LabelRow("Label10", "X Principal + $", {7680, 840, 1200, 255}, Plain, false),
+    LabelRow("Label11", "to", {1200, 1200, 240, 255}, Plain, false),
+    LabelRow("Label12", "X Principal + $", {3120, 1200, 1200, 255}, Plain, false),
+    LabelRow("Label13", "to", {5880, 1200, 240, 255}, Plain, false),
+    LabelRow("Label14", "X Principal + $", {7680, 1200, 1200, 255}, Plain, false),
+    LabelRow("Label15", "to", {1200, 1560, 240, 255}, Plain, false),
+    LabelRow("Label16", "X Principal + $", {3120, 1560, 1200, 255}, Plain, false),
+    LabelRow("Label17", "+", {5880, 1560, 240, 255}, TextBold, false),
+    LabelRow("Label18", "X Principal + $", {7680, 1560, 1200, 255}, Plain, false),
+    LabelRow("Label19", "to", {1200, 1920, 240, 255}, Plain, false),
+    LabelRow("Label20", "X Principal + $", {3120, 1920, 1200, 255}, Plain, false),
+    LabelRow("Label21", "Stocks Priced Less Than $ 1", {5640, 1920, 3600, 375}, Heading, false),
+    LabelRow("Label22", "to", {1200, 2280, 240, 255}, Plain, false),
+    LabelRow("Label23", "X Principal + $", {3120, 2280, 1200, 255}, Plain, false),
+    LabelRow("Label24", "X Principal + $", {5880, 2400, 1200, 255}, Plain, false),
+    LabelRow("Label25", "per transaction.", {7800, 2400, 1440, 255}, Plain, false),
+    LabelRow("Label26", "+", {1200, 2640, 240, 255}, TextBold, false),
+    LabelRow("Label27", "X Principal + $", {3120, 2640, 1200, 255}, Plain, false),
+    LabelRow("Label28",
+             "For low priced stock orders we require cash in advance for purchases and stock in advance for sales.",
+             {5160, 2640, 3735, 495}, Plain),
+    LabelRow("Label29", "Stock and Warrants", {1080, 3120, 2880, 255}, Heading, false),
+    LabelRow("Label30", "MINIMUM charge is $", {240, 3480, 1680, 255}, Plain, false),
+    LabelRow("Label31", "per share on the first", {2640, 3480, 1680, 255}, Plain, false),
+    LabelRow("Label32", "shares, plus $", {5040, 3480, 1080, 255}, Plain, false),
+    LabelRow("Label33", "per share thereafter. All stock ", {6720, 3480, 2640, 255}, Plain, false),
+    LabelRow("Label34", "transactions are subject to an overriding minimum charge of $", {1080, 3720, 4440, 255}, Plain,
+             false),
+    LabelRow("Label35", "per transaction.", {6240, 3720, 1440, 255}, Plain, false),
+    LabelRow("Label36", "MAXIMUM commission is $", {240, 4080, 2160, 255}, Plain, false),
+    LabelRow("Label37", "for the first", {2880, 4080, 960, 255}, Plain, false),
+    LabelRow("Label38", "shares, plus $", {4440, 4080, 1080, 255}, Plain, false),
+    LabelRow("Label39", "per share thereafter.", {6120, 4080, 1920, 255}, Plain, false),
+    LabelRow("Label40", "Listed Options", {1080, 4440, 2400, 375}, Heading, false),
+    LabelRow("Label41", "MINIMUM charge is $", {240, 4920, 1680, 255}, Plain, false),
+    LabelRow("Label42", "plus $", {2520, 4920, 600, 255}, Plain, false),
+    LabelRow("Label43", "per contract.", {3840, 4920, 1440, 255}, Plain, false),
+    LabelRow("Label44", "MAXIMUM charge is $", {240, 5280, 1800, 255}, Plain, false),
+    LabelRow("Label45", "for each of the first ", {2640, 5280, 1440, 255}, Plain, false),
+    LabelRow("Label46", "contracts, plus $", {4800, 5280, 1200, 255}, Plain, false),
+    LabelRow("Label47", "for each additional contract.", {6600, 5280, 2640, 255}, Plain, false),
+    LabelRow("Label48", "Cleared funds must be in your account before option orders are accepted.",
+             {240, 5640, 8880, 255}, Note, false),
+};
+
+static_assert(std::size(Captions) == 48);
+
+// The boxes' look: blue on the window's light yellow, no border.
+constexpr Look Box = BoxLook.Text(Rgb::Blue).Back(Rgb::LightYellow).Bordered(false);
+
+constexpr ControlRow Buttons[] = {
+    ButtonRow("UpdateButton", "UPDATE", {1440, 6240, 1335, 375}, SerifFace(9.75, true)),
+    ButtonRow("Cancel", "CANCEL", {3960, 6240, 1335, 375}),
+    ButtonRow("RestoreButton", "RESTORE", {6480, 6240, 1335, 375}, SerifFace(9.75, true)),
+};
 
 } // namespace
 
@@ -141,10 +130,19 @@ void Configure::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
-    const Controls controls = zv::BuildControls(client, Layout());
+    Controls controls;
+    zv::BuildControls(client, Captions, controls);
+    // The boxes are made after the labels, so that a box lies above the
+    // next row's note where the two overlap.
+    std::vector<ControlRow> boxes;
+    for (const ScheduleField &field : ScheduleFields())
+        boxes.push_back(BoxRow(BoxName(field.key), field.box, Box));
+    zv::BuildControls(client, boxes, controls);
+    zv::BuildControls(client, Buttons, controls);
 
     for (const ScheduleField &field : ScheduleFields()) {
         TextBox *box = controls.Get<TextBox>(BoxName(field.key));
+        box->setAccessibleName(ToQ(field.spokenName));
         box->SetAcceptedKeys(ScheduleKeys);
         text_[static_cast<size_t>(field.key - 1)] = box;
     }

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
-#include <vector>
 
 #include "platform/look.h"
 #include "widgets/artwork.h"
@@ -16,35 +15,31 @@ namespace zv {
 
 namespace {
 
-std::vector<ControlRow> Layout()
+// The 135 x 68 logo is larger than its designed box at screen density;
+// it is drawn whole at the size that fits the box, rather than cut off.
+constexpr TwipsRect LogoBox{2040, 1920, 1095, 495};
+
+QPixmap FittedMakerLogo(qreal ratio)
 {
-    auto look = [](double points, bool bold, const QColor &colour) {
-        LabelStyle style;
-        style.font = SerifFont(points, bold);
-        style.text = colour;
-        return style;
-    };
-    std::vector<ControlRow> rows = {
-        // The icon at its natural 32 x 32 pixels.
-        PictureRow("Image1", {1440, 120, 480, 480}, AppIconPixmap),
-        LabelRow("Label4", QStringLiteral("Zelvane"), {360, 600, 2535, 495}, look(18, false, Colour::Green), false),
-        LabelRow("Label1", QStringLiteral("Commission Calculator"), {240, 1080, 2895, 255},
-                 look(15, false, Colour::Green), false),
-        LabelRow("Label2", QStringLiteral("Version 1.0"), {960, 1440, 1455, 375}, look(15, false, Colour::Green),
-                 false),
-        LabelRow("Label3", QStringLiteral("Copyright \u00A9"), {360, 2040, 1575, 255}, look(9.75, true, Colour::Red),
-                 false),
-    };
-    // The 135 x 68 logo is larger than its designed box at screen density;
-    // it is drawn whole at the size that fits the box, rather than cut off.
-    const TwipsRect logoBox{2040, 1920, 1095, 495};
-    const QSize box = TwipsToPixels(logoBox).size();
+    const QSize box = TwipsToPixels(LogoBox).size();
     const qreal fit =
         std::min(qreal(box.width()) / MakerLogoSize.width(), qreal(box.height()) / MakerLogoSize.height());
-    rows.push_back(PictureRow("Picture1", logoBox, [fit](qreal ratio) { return MakerLogo(fit, ratio); }));
-    rows.push_back(ButtonRow("Command1", QStringLiteral("OK"), {1200, 2520, 975, 375}, SerifFont(9.75, true)));
-    return rows;
+    return MakerLogo(fit, ratio);
 }
+
+constexpr Look Green = LabelLook.Text(Rgb::Green);
+
+constexpr ControlRow Layout[] = {
+    // The icon at its natural 32 x 32 pixels.
+    PictureRow("Image1", {1440, 120, 480, 480}, AppIconPixmap),
+    LabelRow("Label4", "Zelvane", {360, 600, 2535, 495}, Green.Face(SerifFace(18)), false),
+    LabelRow("Label1", "Commission Calculator", {240, 1080, 2895, 255}, Green.Face(SerifFace(15)), false),
+    LabelRow("Label2", "Version 1.0", {960, 1440, 1455, 375}, Green.Face(SerifFace(15)), false),
+    LabelRow("Label3", "Copyright \u00A9", {360, 2040, 1575, 255}, LabelLook.Text(Rgb::Red).Face(SerifFace(9.75, true)),
+             false),
+    PictureRow("Picture1", LogoBox, FittedMakerLogo),
+    ButtonRow("Command1", "OK", {1200, 2520, 975, 375}, SerifFace(9.75, true)),
+};
 
 } // namespace
 
@@ -54,7 +49,8 @@ Credit::Credit()
     setWindowTitle(QStringLiteral("Credits"));
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
-    const Controls controls = BuildControls(client, Layout());
+    Controls controls;
+    BuildControls(client, Layout, controls);
 
     auto *logo = controls.Get<QLabel>("Picture1");
     logo->setAlignment(Qt::AlignCenter);

@@ -53,13 +53,13 @@ void OrderForm::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
-    const std::vector<ControlRow> layout = OrderLayout();
-    const Controls controls = zv::BuildControls(client, layout);
+    Controls controls;
+    zv::BuildControls(client, OrderLayout, OrderLayoutSize, controls);
 
     size_t field = 0;
-    for (const ControlRow &row : layout) {
-        if (row.kind == ControlKind::TextBox) {
-            TextBox *box = controls.Get<TextBox>(row.name);
+    for (const ControlRow *row = OrderLayout; row != OrderLayout + OrderLayoutSize; ++row) {
+        if (row->kind == ControlKind::TextBox) {
+            TextBox *box = controls.Get<TextBox>(row->name);
             box->SetAcceptedKeys(*FieldRoles[field].keys);
             fields_.at(field++) = box;
         }

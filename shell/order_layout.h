@@ -3,9 +3,9 @@
 #pragma once
 // The layout the order form and its printed page share: the same labels,
 // the same field places and the same amount places.
-#include <vector>
+#include <cstddef>
 
-#include "widgets/control_layout.h"
+#include "widgets/control_row.h"
 
 class QLabel;
 
@@ -18,7 +18,8 @@ inline constexpr int OrderFieldCount = 10;
 // cycle (OName ... OSite), the three amounts (single copies, site licences,
 // total; the labels that name a figure) and the two buttons. The order copy
 // is drawn from the same rows.
-std::vector<ControlRow> OrderLayout();
+extern const ControlRow OrderLayout[];
+extern const std::size_t OrderLayoutSize;
 // An amount label made at its row's place is widened to the left, its right
 // edge where designed, so that every amount shows whole in its font.
 void FitAmountLabel(QLabel *label);

@@ -3,7 +3,6 @@
 #include "shell/order_page.h"
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "core/order_amounts.h"
@@ -32,19 +31,19 @@ namespace {
 
 // The layout's rows that the page draws, by what they are on the page.
 struct PageRows {
-    std::vector<ControlRow> captions; // the labels, the supplier's address among them
-    std::vector<ControlRow> fields;   // in the Enter cycle's order
-    std::vector<ControlRow> amounts;  // single copies, site licences, total
+    std::vector<const ControlRow *> captions; // the labels, the supplier's address among them
+    std::vector<const ControlRow *> fields;   // in the Enter cycle's order
+    std::vector<const ControlRow *> amounts;  // single copies, site licences, total
 };
 
 PageRows OrderPageRows()
 {
     PageRows page;
-    for (ControlRow &row : OrderLayout()) {
-        if (row.kind == ControlKind::TextBox)
-            page.fields.push_back(std::move(row));
-        else if (row.kind == ControlKind::Label)
-            (row.spokenName.isEmpty() ? page.captions : page.amounts).push_back(std::move(row));
+    for (const ControlRow *row = OrderLayout; row != OrderLayout + OrderLayoutSize; ++row) {
+        if (row->kind == ControlKind::TextBox)
+            page.fields.push_back(row);
+        else if (row->kind == ControlKind::Label)
+            (row->spokenName ? page.amounts : page.captions).push_back(row);
     }
     return page;
 }
@@ -64,9 +63,9 @@ TwipsRect OrderPageArea()
     int right = 0, bottom = 0;
     const PageRows page = OrderPageRows();
     for (const auto *rows : {&page.captions, &page.fields}) {
-        for (const ControlRow &row : *rows) {
-            right = std::max(right, row.rect.left + row.rect.width + PageMarginTwips);
-            bottom = std::max(bottom, row.rect.top + row.rect.height + PageMarginTwips);
+        for (const ControlRow *row : *rows) {
+            right = std::max(right, row->rect.left + row->rect.width + PageMarginTwips);
+            bottom = std::max(bottom, row->rect.top + row->rect.height + PageMarginTwips);
         }
     }
     return {0, 0, right, bottom};
@@ -74,7 +73,7 @@ TwipsRect OrderPageArea()
 
 TwipsRect OrderPageAmountRect(int index)
 {
-    return AmountRect(OrderPageRows().amounts.at(static_cast<size_t>(index)));
+    return AmountRect(*OrderPageRows().amounts.at(static_cast<size_t>(index)));
 }
 
 void PaintOrderPage(QPainter &painter, const OrderRecord &order, double dpiX, double dpiY)
@@ -85,13 +84,13 @@ void PaintOrderPage(QPainter &painter, const OrderRecord &order, double dpiX, do
 
     LabelStyle caption;
     caption.back = Colour::White;
-    for (const ControlRow &row : page.captions)
-        canvas.Label(row.rect, row.caption, caption);
+    for (const ControlRow *row : page.captions)
+        canvas.Label(row->rect, QString::fromUtf8(row->caption), caption);
 
     BoxStyle field;
     field.border = false;
     for (size_t i = 0; i < page.fields.size(); ++i)
-        canvas.TextBox(page.fields[i].rect, ToQ(order.*FieldTexts[i]), field);
+        canvas.TextBox(page.fields[i]->rect, ToQ(order.*FieldTexts[i]), field);
 
     LabelStyle amount;
     amount.text = Colour::Red;
@@ -99,7 +98,7 @@ void PaintOrderPage(QPainter &painter, const OrderRecord &order, double dpiX, do
     amount.align = Qt::AlignRight | Qt::AlignVCenter;
     const OrderAmount amounts[] = {order.OrdSub1, order.OrdSub2, OrderTotal(order.OrdSub1, order.OrdSub2)};
     for (size_t i = 0; i < page.amounts.size(); ++i)
-        canvas.Label(AmountRect(page.amounts[i]), ToQ(AmountText(amounts[i])), amount);
+        canvas.Label(AmountRect(*page.amounts[i]), ToQ(AmountText(amounts[i])), amount);
 }
 
 } // namespace zv

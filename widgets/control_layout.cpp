@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <cstring>
 
 #include "widgets/accessible_label.h"
 #include "widgets/controls.h"
@@ -12,51 +13,59 @@
 
 namespace zv {
 
-void Controls::Add(QWidget *control)
+void Controls::Add(const char *name, QWidget *control)
 {
-    byName_.insert(control->objectName(), control);
+    made_.push_back({name, control});
 }
 
-Controls BuildControls(QWidget *client, const std::vector<ControlRow> &rows)
+QObject *Controls::Find(const char *name) const
 {
-    Controls made;
-    for (const ControlRow &row : rows) {
-        QWidget *parent = client;
-        if (row.frame)
-            parent = made.Get<QGroupBox>(row.frame);
+    for (const Made &made : made_) {
+        if (std::strcmp(made.name, name) == 0)
+            return made.control;
+    }
+    return nullptr;
+}
+
+void BuildControls(QWidget *client, const ControlRow *rows, std::size_t count, Controls &made)
+{
+    for (const ControlRow *row = rows; row != rows + count; ++row) {
+        QWidget *parent = row->frame ? made.Get<QGroupBox>(row->frame) : client;
         Q_ASSERT(parent);
+        const QString caption = QString::fromUtf8(row->caption);
         QWidget *control = nullptr;
-        switch (row.kind) {
+        switch (row->kind) {
         case ControlKind::Label: {
-            QLabel *label = MakeLabel(parent, row.name, row.caption, row.rect, row.label);
-            label->setWordWrap(row.wordWrap);
-            if (!row.spokenName.isEmpty())
-                SetAccessibleCaption(label, row.spokenName,
-                                     row.captionLabel ? made.Get<QLabel>(row.captionLabel) : nullptr);
+            QLabel *label = MakeLabel(parent, row->name, caption, row->rect, ToLabelStyle(row->look));
+            label->setWordWrap(row->wordWrap);
+            if (row->spokenName)
+                SetAccessibleCaption(label, QString::fromUtf8(row->spokenName),
+                                     row->captionLabel ? made.Get<QLabel>(row->captionLabel) : nullptr);
             control = label;
             break;
         }
         case ControlKind::Frame:
-            control =
-                MakeFrame(parent, row.name, row.caption, row.rect, row.label.text, row.label.back, row.label.font);
+            control = MakeFrame(parent, row->name, caption, row->rect, QColor::fromRgb(row->look.text),
+                                QColor::fromRgb(row->look.back), MakeFont(row->look.font));
             break;
         case ControlKind::TextBox: {
-            TextBox *box = MakeTextBox(parent, row.name, row.rect, row.box);
-            if (!row.spokenName.isEmpty())
-                box->setAccessibleName(row.spokenName);
-            if (row.captionLabel)
-                made.Get<QLabel>(row.captionLabel)->setBuddy(box);
+            TextBox *box = MakeTextBox(parent, row->name, row->rect, ToBoxStyle(row->look));
+            if (row->spokenName)
+                box->setAccessibleName(QString::fromUtf8(row->spokenName));
+            if (row->captionLabel)
+                made.Get<QLabel>(row->captionLabel)->setBuddy(box);
             control = box;
             break;
         }
-        case ControlKind::Button: control = MakeButton(parent, row.name, row.caption, row.rect, row.label.font); break;
+        case ControlKind::Button:
+            control = MakeButton(parent, row->name, caption, row->rect, MakeFont(row->look.font));
+            break;
         case ControlKind::Picture:
-            control = MakePicture(parent, row.name, row.rect, row.drawing, row.label.back);
+            control = MakePicture(parent, row->name, row->rect, row->drawing, QColor::fromRgb(row->look.back));
             break;
         }
-        made.Add(control);
+        made.Add(row->name, control);
     }
-    return made;
 }
 
 } // namespace zv

@@ -2,32 +2,36 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "widgets/page_rows.h"
 
-#include <QHash>
+#include <cstring>
 
 #include "widgets/page_canvas.h"
 
 namespace zv {
 
-void PaintRows(PageCanvas &canvas, const std::vector<ControlRow> &rows,
+void PaintRows(PageCanvas &canvas, const ControlRow *rows, std::size_t count,
                const std::function<QString(const ControlRow &)> &textOf)
 {
-    QHash<QString, TwipsRect> frames; // each frame's place on the page
-    for (const ControlRow &row : rows) {
-        TwipsRect place = row.rect;
-        if (row.frame) {
-            const TwipsRect frame = frames.value(QString::fromLatin1(row.frame));
-            place.left += frame.left;
-            place.top += frame.top;
+    for (const ControlRow *row = rows; row != rows + count; ++row) {
+        TwipsRect place = row->rect;
+        // Inside a frame (an earlier row; frames sit in the client area):
+        // the frame's place is added.
+        for (const ControlRow *frame = rows; row->frame && frame != row; ++frame) {
+            if (frame->kind == ControlKind::Frame && std::strcmp(frame->name, row->frame) == 0) {
+                place.left += frame->rect.left;
+                place.top += frame->rect.top;
+                break;
+            }
         }
-        switch (row.kind) {
+        const QString caption = QString::fromUtf8(row->caption);
+        switch (row->kind) {
         case ControlKind::Frame:
-            frames.insert(QString::fromLatin1(row.name), place);
-            canvas.Frame(place, row.caption, row.label.font, row.label.text, row.label.back);
+            canvas.Frame(place, caption, MakeFont(row->look.font), QColor::fromRgb(row->look.text),
+                         QColor::fromRgb(row->look.back));
             break;
         case ControlKind::Label:
-            canvas.Label(place, row.caption.isEmpty() ? textOf(row) : row.caption, row.label, row.wordWrap);
+            canvas.Label(place, caption.isEmpty() ? textOf(*row) : caption, ToLabelStyle(row->look), row->wordWrap);
             break;
-        case ControlKind::TextBox: canvas.TextBox(place, textOf(row), row.box); break;
+        case ControlKind::TextBox: canvas.TextBox(place, textOf(*row), ToBoxStyle(row->look)); break;
         case ControlKind::Button:
         case ControlKind::Picture: break;
         }

@@ -7,8 +7,8 @@
 // where it has none; a text box shows the text the page gives for it. A
 // page holds no buttons and these pages no pictures, so neither is drawn.
 #include <QString>
+#include <cstddef>
 #include <functional>
-#include <vector>
 
 #include "widgets/control_row.h"
 
@@ -16,7 +16,7 @@ namespace zv {
 
 class PageCanvas;
 
-void PaintRows(PageCanvas &canvas, const std::vector<ControlRow> &rows,
+void PaintRows(PageCanvas &canvas, const ControlRow *rows, std::size_t count,
                const std::function<QString(const ControlRow &)> &textOf);
 
 } // namespace zv
