@@ -64,6 +64,8 @@ void OrderForm::BuildControls()
             fields_.at(field++) = box;
         }
     }
+    copiesBox_ = controls.Get<TextBox>("ONum");
+    licencesBox_ = controls.Get<TextBox>("OSite");
     singleAmount_ = controls.Get<QLabel>("Osub1");
     siteAmount_ = controls.Get<QLabel>("OSub2");
     totalAmount_ = controls.Get<QLabel>("OTotal");
@@ -100,17 +102,15 @@ void OrderForm::ConnectHandlers()
     // A quantity is taken over whenever its field is left, edited or not,
     // and works out its amount and the total: the amount shown beside a
     // field is always the one of the quantity in it.
-    TextBox *copies = fields_[8];   // ONum
-    TextBox *licences = fields_[9]; // OSite
-    copies->OnLostFocus = [this, copies] {
+    copiesBox_->OnLostFocus = [this] {
         OrderRecord &order = order_;
-        order.OrdNum = FromQ(copies->text());
+        order.OrdNum = FromQ(copiesBox_->text());
         order.OrdSub1 = QuantityAmount(order.OrdNum, SingleCopyPrice);
         ShowAmounts(singleAmount_, order.OrdSub1);
     };
-    licences->OnLostFocus = [this, licences] {
+    licencesBox_->OnLostFocus = [this] {
         OrderRecord &order = order_;
-        order.OrdSite = FromQ(licences->text());
+        order.OrdSite = FromQ(licencesBox_->text());
         order.OrdSub2 = QuantityAmount(order.OrdSite, SiteLicencePrice);
         ShowAmounts(siteAmount_, order.OrdSub2);
     };

@@ -37,6 +37,8 @@ private:
     void OrdPrintClick();
     OrderRecord &order_;
     std::array<TextBox *, 10> fields_{};  // OName ... OSite
+    TextBox *copiesBox_ = nullptr;        // ONum
+    TextBox *licencesBox_ = nullptr;      // OSite
     QLabel *singleAmount_ = nullptr;      // Osub1
     QLabel *siteAmount_ = nullptr;        // OSub2
     QLabel *totalAmount_ = nullptr;       // OTotal

@@ -13,6 +13,21 @@
 
 namespace zv {
 
+namespace {
+
+// A control an earlier row made; a row that names any other is a fault of
+// the layout table, found the first time the window is made.
+template <class T>
+T *Made(const Controls &made, const char *name)
+{
+    T *control = made.Get<T>(name);
+    if (!control)
+        qFatal("layout row names %s, which no earlier row made", name);
+    return control;
+}
+
+} // namespace
+
 void Controls::Add(const char *name, QWidget *control)
 {
     made_.push_back({name, control});
@@ -30,8 +45,7 @@ QObject *Controls::Find(const char *name) const
 void BuildControls(QWidget *client, const ControlRow *rows, std::size_t count, Controls &made)
 {
     for (const ControlRow *row = rows; row != rows + count; ++row) {
-        QWidget *parent = row->frame ? made.Get<QGroupBox>(row->frame) : client;
-        Q_ASSERT(parent);
+        QWidget *parent = row->frame ? Made<QGroupBox>(made, row->frame) : client;
         const QString caption = QString::fromUtf8(row->caption);
         QWidget *control = nullptr;
         switch (row->kind) {
@@ -40,7 +54,7 @@ void BuildControls(QWidget *client, const ControlRow *rows, std::size_t count, C
             label->setWordWrap(row->wordWrap);
             if (row->spokenName)
                 SetAccessibleCaption(label, QString::fromUtf8(row->spokenName),
-                                     row->captionLabel ? made.Get<QLabel>(row->captionLabel) : nullptr);
+                                     row->captionLabel ? Made<QLabel>(made, row->captionLabel) : nullptr);
             control = label;
             break;
         }
@@ -53,7 +67,7 @@ void BuildControls(QWidget *client, const ControlRow *rows, std::size_t count, C
             if (row->spokenName)
                 box->setAccessibleName(QString::fromUtf8(row->spokenName));
             if (row->captionLabel)
-                made.Get<QLabel>(row->captionLabel)->setBuddy(box);
+                Made<QLabel>(made, row->captionLabel)->setBuddy(box);
             control = box;
             break;
         }

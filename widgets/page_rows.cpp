@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "widgets/page_rows.h"
 
+#include <QtGlobal>
 #include <cstring>
 
 #include "widgets/page_canvas.h"
@@ -15,12 +16,14 @@ void PaintRows(PageCanvas &canvas, const ControlRow *rows, std::size_t count,
         TwipsRect place = row->rect;
         // Inside a frame (an earlier row; frames sit in the client area):
         // the frame's place is added.
-        for (const ControlRow *frame = rows; row->frame && frame != row; ++frame) {
-            if (frame->kind == ControlKind::Frame && std::strcmp(frame->name, row->frame) == 0) {
-                place.left += frame->rect.left;
-                place.top += frame->rect.top;
-                break;
-            }
+        if (row->frame) {
+            const ControlRow *frame = rows;
+            while (frame != row && !(frame->kind == ControlKind::Frame && std::strcmp(frame->name, row->frame) == 0))
+                ++frame;
+            if (frame == row)
+                qFatal("layout row names %s, which no earlier row made", row->frame);
+            place.left += frame->rect.left;
+            place.top += frame->rect.top;
         }
         const QString caption = QString::fromUtf8(row->caption);
         switch (row->kind) {
