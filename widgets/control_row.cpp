@@ -6,9 +6,9 @@
 
 namespace zv {
 
-QFont MakeFont(const FontSpec &spec)
+QFont MakeFont(const Typeface &face)
 {
-    return spec.serif ? SerifFont(spec.points, spec.bold, spec.italic) : DefaultFont(spec.points, spec.bold);
+    return face.serif ? SerifFont(face.points, face.bold, face.italic) : DefaultFont(face.points, face.bold);
 }
 
 LabelStyle ToLabelStyle(const Look &look)

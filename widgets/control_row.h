@@ -33,27 +33,27 @@ inline constexpr QRgb White = 0xffffffff;
 } // namespace Rgb
 
 // A face: the controls' default sans serif (bold unless told) or the serif.
-struct FontSpec {
+struct Typeface {
     bool serif = false;
     double points = 8.25;
     bool bold = true;
     bool italic = false;
 };
 
-constexpr FontSpec SansFace(double points = 8.25, bool bold = true)
+constexpr Typeface SansFace(double points = 8.25, bool bold = true)
 {
     return {false, points, bold, false};
 }
-constexpr FontSpec SerifFace(double points, bool bold = false, bool italic = false)
+constexpr Typeface SerifFace(double points, bool bold = false, bool italic = false)
 {
     return {true, points, bold, italic};
 }
-QFont MakeFont(const FontSpec &spec);
+QFont MakeFont(const Typeface &face);
 
 // How a control looks: its face, colours, alignment and border. Labels,
 // frames and buttons take the face; labels, frames and boxes the colours.
 struct Look {
-    FontSpec font;
+    Typeface font;
     QRgb text = Rgb::Black;
     QRgb back = Rgb::LightYellow;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
@@ -71,7 +71,7 @@ struct Look {
         look.back = colour;
         return look;
     }
-    constexpr Look Face(const FontSpec &face) const
+    constexpr Look Face(const Typeface &face) const
     {
         Look look = *this;
         look.font = face;
@@ -160,7 +160,7 @@ constexpr ControlRow BoxRow(const char *name, const TwipsRect &rect, const Look 
     return row;
 }
 constexpr ControlRow ButtonRow(const char *name, const char *caption, const TwipsRect &rect,
-                               const FontSpec &face = SansFace())
+                               const Typeface &face = SansFace())
 {
     ControlRow row = LabelRow(name, caption, rect, LabelLook.Face(face));
     row.kind = ControlKind::Button;
