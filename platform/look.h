@@ -8,18 +8,34 @@
 
 namespace zv {
 
+// The colours, as constants for layout tables...
+namespace Rgb {
+inline constexpr QRgb LightYellow = 0xffffffe0;
+inline constexpr QRgb PaleYellow = 0xffffffdc; // schedule box after editing
+inline constexpr QRgb Cyan = 0xff00ffff;
+inline constexpr QRgb Green = 0xff008000;
+inline constexpr QRgb DarkBlue = 0xff0000c0;
+inline constexpr QRgb Blue = 0xff0000ff;
+inline constexpr QRgb Red = 0xffff0000;
+inline constexpr QRgb DarkRed = 0xff800000;
+inline constexpr QRgb LightGrey = 0xffc0c0c0;
+inline constexpr QRgb Black = 0xff000000;
+inline constexpr QRgb White = 0xffffffff;
+} // namespace Rgb
+
+// ...and as colours for painting.
 namespace Colour {
-inline const QColor LightYellow{255, 255, 224};
-inline const QColor PaleYellow{255, 255, 220}; // schedule box after editing
-inline const QColor Cyan{0, 255, 255};
-inline const QColor Green{0, 128, 0};
-inline const QColor DarkBlue{0, 0, 192};
-inline const QColor Blue{0, 0, 255};
-inline const QColor Red{255, 0, 0};
-inline const QColor DarkRed{128, 0, 0};
-inline const QColor LightGrey{192, 192, 192};
-inline const QColor Black{0, 0, 0};
-inline const QColor White{255, 255, 255};
+inline const QColor LightYellow{Rgb::LightYellow};
+inline const QColor PaleYellow{Rgb::PaleYellow};
+inline const QColor Cyan{Rgb::Cyan};
+inline const QColor Green{Rgb::Green};
+inline const QColor DarkBlue{Rgb::DarkBlue};
+inline const QColor Blue{Rgb::Blue};
+inline const QColor Red{Rgb::Red};
+inline const QColor DarkRed{Rgb::DarkRed};
+inline const QColor LightGrey{Rgb::LightGrey};
+inline const QColor Black{Rgb::Black};
+inline const QColor White{Rgb::White};
 } // namespace Colour
 
 // The light palette the windows' controls are drawn in, whatever colours the

@@ -23,18 +23,10 @@ const KeySet LetterDigitKeys{{32, 57}, {65, 90}, {97, 122}};
 const KeySet NumberKeys{{32, 57}};
 const KeySet DigitKeys{{32, 32}, {48, 57}};
 
-// Per field, in cycle order: the accepted keys and the record's field.
-struct FieldRole {
-    const KeySet *keys;
-    std::string OrderRecord::*text;
-};
-
-const FieldRole FieldRoles[OrderFieldCount] = {
-    {&NameKeys, &OrderRecord::OrdName},  {&NameKeys, &OrderRecord::OrdAddress},
-    {&NameKeys, &OrderRecord::OrdCity},  {&LetterDigitKeys, &OrderRecord::OrdState},
-    {&DigitKeys, &OrderRecord::OrdZip},  {&NumberKeys, &OrderRecord::OrdPhone},
-    {&NumberKeys, &OrderRecord::OrdFax}, {&LetterDigitKeys, &OrderRecord::OrdWhere},
-    {&NumberKeys, &OrderRecord::OrdNum}, {&DigitKeys, &OrderRecord::OrdSite},
+// The keys each field takes, in cycle order.
+const KeySet *const FieldKeys[OrderFieldCount] = {
+    &NameKeys,   &NameKeys,   &NameKeys,        &LetterDigitKeys, &DigitKeys,
+    &NumberKeys, &NumberKeys, &LetterDigitKeys, &NumberKeys,      &DigitKeys,
 };
 
 } // namespace
@@ -60,7 +52,7 @@ void OrderForm::BuildControls()
     for (const ControlRow *row = OrderLayout; row != OrderLayout + OrderLayoutSize; ++row) {
         if (row->kind == ControlKind::TextBox) {
             TextBox *box = controls.Get<TextBox>(row->name);
-            box->SetAcceptedKeys(*FieldRoles[field].keys);
+            box->SetAcceptedKeys(*FieldKeys[field]);
             fields_.at(field++) = box;
         }
     }
@@ -93,7 +85,7 @@ void OrderForm::ConnectHandlers()
     // its entry as soon as the user clicks PRINT.
     for (int i = 0; i < OrderFieldCount; ++i) {
         TextBox *box = fields_[static_cast<size_t>(i)];
-        std::string OrderRecord::*text = FieldRoles[i].text;
+        std::string OrderRecord::*text = OrderFieldTexts[i];
         box->OnLostFocus = [this, box, text] {
             if (box->isModified())
                 order_.*text = FromQ(box->text());

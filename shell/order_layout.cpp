@@ -57,12 +57,23 @@ const ControlRow OrderLayout[] = {
 };
 const std::size_t OrderLayoutSize = std::size(OrderLayout);
 
-void FitAmountLabel(QLabel *label)
+std::string OrderRecord::*const OrderFieldTexts[OrderFieldCount] = {
+    &OrderRecord::OrdName, &OrderRecord::OrdAddress, &OrderRecord::OrdCity, &OrderRecord::OrdState,
+    &OrderRecord::OrdZip,  &OrderRecord::OrdPhone,   &OrderRecord::OrdFax,  &OrderRecord::OrdWhere,
+    &OrderRecord::OrdNum,  &OrderRecord::OrdSite,
+};
+
+QStringList WidestAmounts()
 {
     QStringList widest;
     for (const std::string &text : WidestAmountTexts())
         widest << ToQ(text);
-    WidenToFit(label, widest);
+    return widest;
+}
+
+void FitAmountLabel(QLabel *label)
+{
+    WidenToFit(label, WidestAmounts());
 }
 
 } // namespace zv

@@ -3,8 +3,11 @@
 #pragma once
 // The layout the order form and its printed page share: the same labels,
 // the same field places and the same amount places.
+#include <QStringList>
 #include <cstddef>
+#include <string>
 
+#include "core/order_record.h"
 #include "widgets/control_row.h"
 
 class QLabel;
@@ -20,6 +23,10 @@ inline constexpr int OrderFieldCount = 10;
 // is drawn from the same rows.
 extern const ControlRow OrderLayout[];
 extern const std::size_t OrderLayoutSize;
+// The order record's field each of the ten fields holds, in the same order.
+extern std::string OrderRecord::*const OrderFieldTexts[OrderFieldCount];
+// The widest texts an amount can show: the 16-bit extremes and Overflow.
+QStringList WidestAmounts();
 // An amount label made at its row's place is widened to the left, its right
 // edge where designed, so that every amount shows whole in its font.
 void FitAmountLabel(QLabel *label);

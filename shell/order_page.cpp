@@ -15,19 +15,8 @@ namespace zv {
 
 namespace {
 
-// The record field each layout field shows, in the layout's order.
-const std::string OrderRecord::*const FieldTexts[OrderFieldCount] = {
-    &OrderRecord::OrdName, &OrderRecord::OrdAddress, &OrderRecord::OrdCity, &OrderRecord::OrdState,
-    &OrderRecord::OrdZip,  &OrderRecord::OrdPhone,   &OrderRecord::OrdFax,  &OrderRecord::OrdWhere,
-    &OrderRecord::OrdNum,  &OrderRecord::OrdSite,
-};
-
 // The room left beyond the lowest and the rightmost row.
 constexpr int PageMarginTwips = 120;
-
-} // namespace
-
-namespace {
 
 // The layout's rows that the page draws, by what they are on the page.
 struct PageRows {
@@ -36,24 +25,19 @@ struct PageRows {
     std::vector<const ControlRow *> amounts;  // single copies, site licences, total
 };
 
-PageRows OrderPageRows()
+const PageRows &OrderPageRows()
 {
-    PageRows page;
-    for (const ControlRow *row = OrderLayout; row != OrderLayout + OrderLayoutSize; ++row) {
-        if (row->kind == ControlKind::TextBox)
-            page.fields.push_back(row);
-        else if (row->kind == ControlKind::Label)
-            (row->spokenName ? page.amounts : page.captions).push_back(row);
-    }
+    static const PageRows page = [] {
+        PageRows rows;
+        for (const ControlRow *row = OrderLayout; row != OrderLayout + OrderLayoutSize; ++row) {
+            if (row->kind == ControlKind::TextBox)
+                rows.fields.push_back(row);
+            else if (row->kind == ControlKind::Label)
+                (row->spokenName ? rows.amounts : rows.captions).push_back(row);
+        }
+        return rows;
+    }();
     return page;
-}
-
-TwipsRect AmountRect(const ControlRow &row)
-{
-    QStringList widest;
-    for (const std::string &text : WidestAmountTexts())
-        widest << ToQ(text);
-    return WidenedToFit(row.rect, DefaultFont(), widest);
 }
 
 } // namespace
@@ -61,7 +45,7 @@ TwipsRect AmountRect(const ControlRow &row)
 TwipsRect OrderPageArea()
 {
     int right = 0, bottom = 0;
-    const PageRows page = OrderPageRows();
+    const PageRows &page = OrderPageRows();
     for (const auto *rows : {&page.captions, &page.fields}) {
         for (const ControlRow *row : *rows) {
             right = std::max(right, row->rect.left + row->rect.width + PageMarginTwips);
@@ -73,12 +57,12 @@ TwipsRect OrderPageArea()
 
 TwipsRect OrderPageAmountRect(int index)
 {
-    return AmountRect(*OrderPageRows().amounts.at(static_cast<size_t>(index)));
+    return WidenedToFit(OrderPageRows().amounts.at(static_cast<size_t>(index))->rect, DefaultFont(), WidestAmounts());
 }
 
 void PaintOrderPage(QPainter &painter, const OrderRecord &order, double dpiX, double dpiY)
 {
-    const PageRows page = OrderPageRows();
+    const PageRows &page = OrderPageRows();
     PageCanvas canvas(painter, dpiX, dpiY);
     canvas.Fill(OrderPageArea(), Colour::White);
 
@@ -90,7 +74,7 @@ void PaintOrderPage(QPainter &painter, const OrderRecord &order, double dpiX, do
     BoxStyle field;
     field.border = false;
     for (size_t i = 0; i < page.fields.size(); ++i)
-        canvas.TextBox(page.fields[i]->rect, ToQ(order.*FieldTexts[i]), field);
+        canvas.TextBox(page.fields[i]->rect, ToQ(order.*OrderFieldTexts[i]), field);
 
     LabelStyle amount;
     amount.text = Colour::Red;
@@ -98,7 +82,7 @@ void PaintOrderPage(QPainter &painter, const OrderRecord &order, double dpiX, do
     amount.align = Qt::AlignRight | Qt::AlignVCenter;
     const OrderAmount amounts[] = {order.OrdSub1, order.OrdSub2, OrderTotal(order.OrdSub1, order.OrdSub2)};
     for (size_t i = 0; i < page.amounts.size(); ++i)
-        canvas.Label(AmountRect(*page.amounts[i]), ToQ(AmountText(amounts[i])), amount);
+        canvas.Label(OrderPageAmountRect(static_cast<int>(i)), ToQ(AmountText(amounts[i])), amount);
 }
 
 } // namespace zv

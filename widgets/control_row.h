@@ -14,23 +14,12 @@
 #include <Qt>
 
 #include "core/twips_rect.h"
+#include "platform/look.h"
 #include "widgets/control_style.h"
 
 namespace zv {
 
 enum class ControlKind : unsigned char { Label, Frame, TextBox, Button, Picture };
-
-// Colours as the rows give them.
-namespace Rgb {
-inline constexpr QRgb LightYellow = 0xffffffe0;
-inline constexpr QRgb Green = 0xff008000;
-inline constexpr QRgb DarkBlue = 0xff0000c0;
-inline constexpr QRgb Blue = 0xff0000ff;
-inline constexpr QRgb Red = 0xffff0000;
-inline constexpr QRgb LightGrey = 0xffc0c0c0;
-inline constexpr QRgb Black = 0xff000000;
-inline constexpr QRgb White = 0xffffffff;
-} // namespace Rgb
 
 // A face: the controls' default sans serif (bold unless told) or the serif.
 struct Typeface {

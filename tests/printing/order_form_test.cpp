@@ -48,6 +48,16 @@ protected:
             Key(box, Qt::Key_Backspace);
     }
 
+    // Retypes both quantities and leaves them by clicking the name field.
+    void EnterQuantities(const char *single, const char *site)
+    {
+        Erase(test::Control<TextBox>(form_, "ONum"));
+        Type(test::Control<TextBox>(form_, "ONum"), QString::fromLatin1(single));
+        Erase(test::Control<TextBox>(form_, "OSite"));
+        Type(test::Control<TextBox>(form_, "OSite"), QString::fromLatin1(site));
+        ClickInto(test::Control<TextBox>(form_, "OName"));
+    }
+
     FormRef<OrderForm> ref_;
     OrderForm *form_ = nullptr;
 };
@@ -166,11 +176,7 @@ TEST_F(OrderFormTest, QuantitiesAreReadAsNumbers)
         {"99999999999", "1", "Overflow", "$40.00", "Overflow"},
     };
     for (const Case &c : cases) {
-        Erase(test::Control<TextBox>(form_, "ONum"));
-        Type(test::Control<TextBox>(form_, "ONum"), QString::fromLatin1(c.single));
-        Erase(test::Control<TextBox>(form_, "OSite"));
-        Type(test::Control<TextBox>(form_, "OSite"), QString::fromLatin1(c.site));
-        ClickInto(test::Control<TextBox>(form_, "OName"));
+        EnterQuantities(c.single, c.site);
         EXPECT_EQ(test::Control<QLabel>(form_, "Osub1")->text(), QString::fromLatin1(c.sub1))
             << c.single << " / " << c.site;
         EXPECT_EQ(test::Control<QLabel>(form_, "OSub2")->text(), QString::fromLatin1(c.sub2))
@@ -234,11 +240,7 @@ TEST_F(OrderFormTest, EveryAmountShowsWholeAgainstTheDesignedRightEdge)
         {"3277", "819", "Overflow", "$32,760.00", "Overflow"},
     };
     for (const Case &c : cases) {
-        Erase(test::Control<TextBox>(form_, "ONum"));
-        Type(test::Control<TextBox>(form_, "ONum"), QString::fromLatin1(c.single));
-        Erase(test::Control<TextBox>(form_, "OSite"));
-        Type(test::Control<TextBox>(form_, "OSite"), QString::fromLatin1(c.site));
-        ClickInto(test::Control<TextBox>(form_, "OName"));
+        EnterQuantities(c.single, c.site);
         const std::pair<QLabel *, const char *> shown[] = {{test::Control<QLabel>(form_, "Osub1"), c.sub1},
                                                            {test::Control<QLabel>(form_, "OSub2"), c.sub2},
                                                            {test::Control<QLabel>(form_, "OTotal"), c.total}};
