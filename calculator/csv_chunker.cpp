@@ -92,10 +92,14 @@ size_t CsvChunker::Boundary(CsvScan &skip)
         // No line end within a whole chunk: the first record is too long,
         // which the record by record search below finds.
     }
-    // Record by record, as reading them would go.
+    // Record by record, as reading them would go. Every step moves on: a
+    // record that starts before target has its whole window in the buffer
+    // (Next keeps need_ bytes from pos_ on), so it can always be told.
     size_t at = pos_;
     while (at < target && !(at == size_ && ended_)) {
         const CsvScan scan = ScanCsvRecord(data, at, size_, ended_, limit_);
+        if (scan.kind == CsvScan::NeedMore)
+            return at; // never while the buffer holds need_ bytes; Next moves on regardless
         size_t next = scan.end;
         if (scan.kind == CsvScan::Malformed) {
             const CsvLineSkip line = SkipCsvLine(data, scan.end, size_, ended_);
@@ -110,6 +114,8 @@ size_t CsvChunker::Boundary(CsvScan &skip)
         }
         if (next > target && at != pos_)
             break;
+        if (next <= at)
+            break; // never: each record takes at least one byte
         at = next;
     }
     return at;
@@ -120,14 +126,23 @@ bool CsvChunker::Next(CsvChunk &chunk)
     Ensure(need_);
     if (!started_) {
         started_ = true;
-        if (size_ - pos_ >= 3 && std::memcmp(buffer_.data() + pos_, "\xEF\xBB\xBF", 3) == 0)
+        if (size_ - pos_ >= 3 && std::memcmp(buffer_.data() + pos_, "\xEF\xBB\xBF", 3) == 0) {
             pos_ += 3;
+            // The mark took room that a chunk's last record needs.
+            Ensure(need_);
+        }
     }
     if (pos_ == size_)
         return false;
 
     CsvScan skip;
-    const size_t end = Boundary(skip);
+    size_t end = Boundary(skip);
+    if (end != None && end <= pos_) {
+        // A chunk that took nothing would be asked for again and again:
+        // whatever the scan found, every chunk consumes input.
+        skip = CsvScan{CsvScan::Malformed, CsvProblem::RecordTooLong, pos_, 0};
+        end = None;
+    }
     if (end == None) {
         chunk.begin = chunk.end = 0;
         chunk.skipped = skip.problem;

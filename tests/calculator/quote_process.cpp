@@ -69,6 +69,8 @@ QuoteProcess RunQuote(const std::vector<std::string> &arguments, const InputPiec
         std::signal(SIGPIPE, SIG_DFL);
         const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit cpu{options.cpuSecondsLimit, options.cpuSecondsLimit};
+        ::setrlimit(RLIMIT_CPU, &cpu);
         ::setenv("XDG_CONFIG_HOME", dir, 1);
         ::execv(raw[0], raw.data());
         ::_exit(127);

@@ -33,6 +33,9 @@ struct QuoteProcessOptions {
     rlim_t fileSizeLimit = RLIM_INFINITY;
     // Whether standard output is kept, or only its lines counted.
     bool keepOutput = true;
+    // The child's processor time limit in seconds (RLIMIT_CPU): a child that
+    // spins is ended by the kernel's SIGXCPU instead of hanging the test.
+    rlim_t cpuSecondsLimit = RLIM_INFINITY;
 };
 
 // Runs zvquote with arguments in a private settings directory.

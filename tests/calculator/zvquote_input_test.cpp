@@ -7,6 +7,7 @@
 // whatever the length of a line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -83,6 +84,47 @@ TEST(ZvquoteInputTest, ARecordBeyondTheLimitIsReportedAndPassedOverInFlatMemory)
         EXPECT_EQ(run.err.substr(0, 200), std::string("zvquote: <stdin>: ") + c.message + "\n");
         EXPECT_TRUE(test::SameOutput(run.out, clean.out));
         EXPECT_LT(run.peakKb, FlatKb);
+    }
+}
+
+// A byte-order mark, then records that end a byte or a few before the end of
+// zvquote's first chunk (128 KiB after the mark), then a line far beyond the
+// record limit: the search for the chunk's end once went round for ever on
+// the record at the chunk's last byte. Read to the end on one thread and on
+// several, with the long line reported and every row after it quoted.
+TEST(ZvquoteInputTest, ALongRecordAtAChunkEndAfterAByteOrderMarkIsReadToTheEnd)
+{
+    constexpr size_t Chunk = size_t{128} << 10;
+    const std::string row = "\"Acme\",100,25.8,1,2.4\n";
+    const std::string after = Rows(50);
+    const QuoteProcess clean = RunQuote(Csv, InputHeader + after);
+    ASSERT_EQ(clean.status, 0) << clean.err;
+    for (size_t early = 1; early <= 4; ++early) {
+        // Rows, and a filler line (a bad row) up to `early` bytes before the chunk's end.
+        std::string head = InputHeader;
+        std::string quoted;
+        while (head.size() + row.size() + 2 <= Chunk - early) {
+            head += row;
+            quoted += "Acme,100,25 1/2,1,2 1/4,2550.00,49.00,2599.00,2501.00,225.00,39.00,264.00,186.00\n";
+        }
+        head += std::string(Chunk - early - head.size() - 1, 'x') + "\n";
+        const long longLine = 1 + static_cast<long>(std::count(head.begin(), head.end(), '\n'));
+        for (const char *jobs : {"1", "3"}) {
+            SCOPED_TRACE("the long line " + std::to_string(early) + " bytes before the chunk's end, --jobs "
+                         + jobs);
+            test::QuoteProcessOptions options;
+            options.cpuSecondsLimit = 20;
+            const QuoteProcess run = RunQuote({"--defaults", "--jobs", jobs, "--csv"},
+                                              "\xEF\xBB\xBF" + head + std::string(70000, ',') + "\"\r\n" + after,
+                                              options);
+            ASSERT_EQ(run.signal, 0) << "ended by signal " << run.signal;
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.err, "zvquote: <stdin>: line " + std::to_string(longLine - 1)
+                          + ": expected 5 fields, found 1\nzvquote: <stdin>: line " + std::to_string(longLine)
+                          + ": the record is longer than 65536 bytes\n");
+            const size_t headerEnd = clean.out.find('\n') + 1;
+            EXPECT_TRUE(test::SameOutput(run.out, clean.out.substr(0, headerEnd) + quoted + clean.out.substr(headerEnd)));
+        }
     }
 }
 
