@@ -2,13 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "calculator/quote_printout.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <dlfcn.h>
 #include <string>
 #include <unistd.h>
 
 #include "calculator/quote_csv.h"
+#include "core/safe_file.h"
 #include "printing/printout_fields.h"
 #include "printing/printout_pdf.h"
 
@@ -56,12 +59,25 @@ int WriteQuotePrintOut(const Trade &trade, const char *path)
     }
     // Kept open until the program ends: the toolkit it loaded is not meant
     // to be unloaded.
-    const auto write = reinterpret_cast<WritePrintOutPdfFunction>(::dlsym(module, WritePrintOutPdfSymbol));
-    if (!write) {
-        std::fprintf(stderr, "zvquote: cannot write the printout: its module lacks %s\n", WritePrintOutPdfSymbol);
+    const auto draw = reinterpret_cast<DrawPrintOutPdfFunction>(::dlsym(module, DrawPrintOutPdfSymbol));
+    if (!draw) {
+        std::fprintf(stderr, "zvquote: cannot write the printout: its module lacks %s\n", DrawPrintOutPdfSymbol);
         return QuoteIoError;
     }
-    if (!write(LoadPrintOut(trade), path, error)) {
+    std::string pdf;
+    if (!draw(LoadPrintOut(trade), pdf, error)) {
+        std::fprintf(stderr, "zvquote: cannot write the printout %s: %s\n", path, error.c_str());
+        return QuoteIoError;
+    }
+    if (std::strcmp(path, "-") == 0) {
+        // Standard output, as --csv - reads standard input.
+        if (std::fwrite(pdf.data(), 1, pdf.size(), stdout) != pdf.size() || std::fflush(stdout) != 0) {
+            std::fprintf(stderr, "zvquote: cannot write the printout to standard output: %s\n", std::strerror(errno));
+            return QuoteIoError;
+        }
+        return 0;
+    }
+    if (!WriteFileSafely(path, pdf, &error)) {
         std::fprintf(stderr, "zvquote: cannot write the printout %s: %s\n", path, error.c_str());
         return QuoteIoError;
     }

@@ -6,17 +6,15 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
-#include "core/directory_lock.h"
 #include "core/profile_edit.h"
 #include "core/profile_reader.h"
 #include "core/profile_syntax.h"
+#include "core/safe_file.h"
 
 namespace zv {
 
@@ -28,8 +26,6 @@ namespace {
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 // How much of the file a read holds at a time.
 constexpr size_t ReadChunk = 64 * 1024;
-// How long a save waits for another save into the same directory.
-constexpr std::chrono::milliseconds LockPatience{3000};
 
 std::string ErrorText(int error)
 {
@@ -189,161 +185,6 @@ ReadResult ReadWholeFile(const std::string &path, std::string &text, std::uint64
     return ReadResult::Ok;
 }
 
-std::string DirectoryOf(const std::string &path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string &path)
-{
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Creates each missing directory of the path with mode 0700.
-bool MakeDirectories(const std::string &dir, std::string *reason)
-{
-    struct stat st {};
-    if (::stat(dir.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return true;
-        return Fail(reason, dir + " is not a directory.");
-    }
-    if (errno != ENOENT)
-        return Fail(reason, dir + ": " + ErrorText(errno) + ".");
-    const std::string parent = DirectoryOf(dir);
-    if (parent != dir && !MakeDirectories(parent, reason))
-        return false;
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
-        return Fail(reason, "The directory " + dir + " could not be created: " + ErrorText(errno) + ".");
-    return true;
-}
-
-// Read-only means what the permission bits say: a file or directory that
-// grants nobody write access is not written, not even by the superuser.
-bool IsWritable(const std::string &path, const struct stat &st, int mode)
-{
-    return (st.st_mode & 0222) != 0 && ::access(path.c_str(), mode) == 0;
-}
-
-bool WriteAll(int fd, std::string_view data)
-{
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-// A save's new file: "." + the file's name + "." + eight letters or digits.
-constexpr size_t TempLetters = 8;
-
-std::string TempName(const std::string &dir, const std::string &base)
-{
-    static std::mt19937 random{std::random_device{}()};
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string name = dir + "/." + base + ".";
-    for (size_t i = 0; i < TempLetters; ++i)
-        name += Letters[random() % (sizeof Letters - 1)];
-    return name;
-}
-
-bool IsTempName(std::string_view name, std::string_view base)
-{
-    if (name.size() != base.size() + 2 + TempLetters || name[0] != '.' || name.substr(1, base.size()) != base
-        || name[base.size() + 1] != '.')
-        return false;
-    for (const char c : name.substr(base.size() + 2)) {
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
-            return false;
-    }
-    return true;
-}
-
-// Removes the new files of earlier saves of the file that never got renamed
-// (a save killed half-way): regular files of the user's own with the name a
-// save gives them. Called with the directory locked, so no save is using one.
-void RemoveLeftovers(int dirFd, const std::string &base)
-{
-    const int listFd = ::fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
-    if (listFd < 0)
-        return;
-    DIR *list = ::fdopendir(listFd);
-    if (!list) {
-        ::close(listFd);
-        return;
-    }
-    ::rewinddir(list);
-    std::vector<std::string> leftovers;
-    while (const dirent *entry = ::readdir(list)) {
-        if (IsTempName(entry->d_name, base))
-            leftovers.emplace_back(entry->d_name);
-    }
-    ::closedir(list);
-    for (const std::string &name : leftovers) {
-        struct stat st {};
-        if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == ::geteuid())
-            ::unlinkat(dirFd, name.c_str(), 0);
-    }
-}
-
-// Puts the new text in place of the file: written to a new file beside it,
-// flushed, given the old file's permissions and renamed over it; then the
-// directory (dirFd) is flushed. One pair of flushes a save.
-bool ReplaceFile(const std::string &path, int dirFd, bool exists, const struct stat &old, std::string_view text,
-                 std::string *reason)
-{
-    const std::string dir = DirectoryOf(path);
-    const std::string base = BaseNameOf(path);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = TempName(dir, base);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, exists ? 0600 : 0666);
-        if (fd < 0 && errno != EEXIST)
-            return Fail(reason, "A new file could not be made in " + dir + ": " + ErrorText(errno) + ".");
-    }
-    if (fd < 0)
-        return Fail(reason, "A new file could not be made in " + dir + ".");
-
-    auto abandon = [&](int error) {
-        if (fd >= 0)
-            ::close(fd);
-        ::unlink(temp.c_str());
-        return Fail(reason, ErrorText(error) + ".");
-    };
-    if (exists) {
-        if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return abandon(errno);
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-            // Only the superuser can give the file back its owner; others keep
-            // the mode, which is what matters to them.
-            [[maybe_unused]] const int ignored = ::fchown(fd, old.st_uid, old.st_gid);
-        }
-    }
-    if (!WriteAll(fd, text) || ::fsync(fd) != 0)
-        return abandon(errno);
-    const int closed = ::close(fd);
-    fd = -1;
-    if (closed != 0)
-        return abandon(errno);
-    if (::rename(temp.c_str(), path.c_str()) != 0)
-        return abandon(errno);
-    ::fsync(dirFd);
-    return true;
-}
-
 bool HasAny(std::string_view text, std::string_view chars)
 {
     return text.find_first_of(chars) != std::string_view::npos;
@@ -379,102 +220,38 @@ bool IsPrivateDirectory(const std::string &dir)
     return ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
 }
 
-// The file a save edits: the settings file itself, or the file a link leads
-// to when that is a regular file of the user's own. A link to anything else
-// is refused: the save would otherwise replace another user's file, or turn
-// a device or a directory's name into a file of ours.
-bool SaveTarget(const std::string &fileName, std::string &path, bool &viaLink, std::string *reason)
-{
-    path = fileName;
-    viaLink = false;
-    struct stat st {};
-    if (::lstat(fileName.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return true;
-    char *real = ::realpath(fileName.c_str(), nullptr);
-    if (!real) {
-        const int error = errno;
-        std::string target(4096, '\0');
-        const ssize_t n = ::readlink(fileName.c_str(), target.data(), target.size());
-        target.resize(n > 0 ? static_cast<size_t>(n) : 0);
-        return Fail(reason,
-                    "It is a link to " + target + ", which leads nowhere (" + ErrorText(error)
-                        + "); nothing was written.");
-    }
-    path = real;
-    std::free(real);
-    viaLink = true;
-    if (::stat(path.c_str(), &st) != 0)
-        return Fail(reason, "It is a link to " + path + ", which cannot be reached: " + ErrorText(errno) + ".");
-    if (!S_ISREG(st.st_mode))
-        return Fail(reason, "It is a link to " + path + ", which is not a regular file; nothing was written to it.");
-    if (st.st_uid != ::geteuid())
-        return Fail(reason,
-                    "It is a link to " + path + ", a file that belongs to another user; nothing was written to it.");
-    return true;
-}
-
-// One save of several keys, with the edits' names and values already checked.
+// One save of several keys, with the edits' names and values already checked:
+// the file read, edited and replaced as one write under the directory's lock.
 bool Save(std::string_view section, const std::vector<ProfileEdit> &edits, const std::string &fileName,
           std::string *reason)
 {
-    std::string path;
-    bool viaLink = false;
-    if (!SaveTarget(fileName, path, viaLink, reason))
-        return false;
-
-    const std::string dir = DirectoryOf(path);
-    if (!MakeDirectories(dir, reason))
-        return false;
-    struct stat dirStat {};
-    if (::stat(dir.c_str(), &dirStat) != 0)
-        return Fail(reason, dir + ": " + ErrorText(errno) + ".");
-
-    // From here to the rename, no other save reads or replaces the file.
-    DirectoryLock lock;
-    if (!lock.Acquire(dir, LockPatience, reason))
-        return false;
-    const std::string base = BaseNameOf(path);
-    RemoveLeftovers(lock.Descriptor(), base);
-
-    struct stat st {};
-    const bool exists = ::lstat(path.c_str(), &st) == 0;
-    if (!exists && errno != ENOENT)
-        return Fail(reason, ErrorText(errno) + ".");
-    if (!exists && viaLink)
-        return Fail(reason, "The file the link leads to, " + path + ", went away while saving.");
-    std::string text;
-    if (exists) {
-        if (S_ISLNK(st.st_mode))
-            return Fail(reason, "The file became a link while saving; nothing was written.");
-        if (S_ISDIR(st.st_mode))
-            return Fail(reason, "It is a directory, not a file.");
-        if (!S_ISREG(st.st_mode))
-            return Fail(reason, "It is not a regular file.");
-        if (viaLink && st.st_uid != ::geteuid())
-            return Fail(reason,
-                        "It is a link to " + path
-                            + ", a file that belongs to another user; nothing was written to it.");
-        if (!IsWritable(path, st, W_OK))
-            return Fail(reason, "The file is read-only.");
-        std::uint64_t size = 0;
-        int error = 0;
-        switch (ReadWholeFile(path, text, &size, &error)) {
-        case ReadResult::Ok: break;
-        case ReadResult::TooLarge: return Fail(reason, TooLargeText(size));
-        case ReadResult::Failed: return Fail(reason, "It could not be read: " + ErrorText(error) + ".");
+    SafeWriteOptions options;
+    options.makeDirectories = true;
+    options.lockDirectory = true;
+    auto edit = [&](const std::string &path, bool exists, std::string &edited, std::string *why) {
+        std::string text;
+        if (exists) {
+            std::uint64_t size = 0;
+            int error = 0;
+            switch (ReadWholeFile(path, text, &size, &error)) {
+            case ReadResult::Ok: break;
+            case ReadResult::TooLarge: Fail(why, TooLargeText(size)); return SafeWriteStep::Failed;
+            case ReadResult::Failed:
+                Fail(why, "It could not be read: " + ErrorText(error) + ".");
+                return SafeWriteStep::Failed;
+            }
         }
-    }
-    if (!IsWritable(dir, dirStat, W_OK | X_OK))
-        return Fail(reason, "The directory " + dir + " is read-only.");
-
-    const std::string edited = EditedProfileText(text, section, edits);
-    if (exists && edited == text)
-        return true;
-    if (edited.size() > ProfileFileLimit)
-        return Fail(reason,
-                    "The file would grow beyond " + LimitText()
-                        + ", too large for a settings file; it is left as it is.");
-    return ReplaceFile(path, lock.Descriptor(), exists, st, edited, reason);
+        edited = EditedProfileText(text, section, edits);
+        if (exists && edited == text)
+            return SafeWriteStep::Unchanged;
+        if (edited.size() > ProfileFileLimit) {
+            Fail(why,
+                 "The file would grow beyond " + LimitText() + ", too large for a settings file; it is left as it is.");
+            return SafeWriteStep::Failed;
+        }
+        return SafeWriteStep::Write;
+    };
+    return WriteFileSafely(fileName, options, edit, reason);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "printing/printout_pdf.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <memory>
 
 #include "printing/printout_page.h"
@@ -25,28 +26,22 @@ std::unique_ptr<QGuiApplication> OffscreenApplication()
 
 } // namespace
 
-extern "C" bool zv_write_printout_pdf(const zv::PrintOutFields &fields, const char *path, std::string &error)
+extern "C" bool zv_draw_printout_pdf(const zv::PrintOutFields &fields, std::string &pdf, std::string &error)
 {
     const std::unique_ptr<QGuiApplication> application = OffscreenApplication();
-    QSaveFile file(QString::fromLocal8Bit(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString().toStdString();
-        return false;
-    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     // The paper a printer without a page size of its own gets.
     const bool drawn =
-        zv::WritePagePdf(file, zv::StandardPageLayout(zv::LocalePaper()), QString::fromLatin1(zv::PrintOutName),
+        zv::WritePagePdf(buffer, zv::StandardPageLayout(zv::LocalePaper()), QString::fromLatin1(zv::PrintOutName),
                          QStringLiteral("zvquote"), [&fields](QPainter &painter, double dpiX, double dpiY) {
                              zv::PaintPrintOut(painter, fields, dpiX, dpiY);
                          });
     if (!drawn) {
-        file.cancelWriting();
         error = "the page cannot be drawn";
         return false;
     }
-    if (!file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
+    pdf.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
     return true;
 }

@@ -12,11 +12,11 @@
 namespace zv {
 
 // The module's one function, looked up by this name. Creates a toolkit
-// application on the offscreen platform when the caller has none, writes
-// the page to path (replacing the file only once the whole page is
-// written), and returns true; on a failure, false with the reason in error.
-inline constexpr char WritePrintOutPdfSymbol[] = "zv_write_printout_pdf";
-using WritePrintOutPdfFunction = bool (*)(const PrintOutFields &fields, const char *path, std::string &error);
+// application on the offscreen platform when the caller has none, draws the
+// page as a PDF into `pdf` and returns true; on a failure, false with the
+// reason in error. Writing the file is the caller's.
+inline constexpr char DrawPrintOutPdfSymbol[] = "zv_draw_printout_pdf";
+using DrawPrintOutPdfFunction = bool (*)(const PrintOutFields &fields, std::string &pdf, std::string &error);
 
 // The module's file name, beside the program in the build tree and in the
 // program's library directory once installed.

@@ -110,20 +110,21 @@ TEST(ZvquoteInputTest, ALongRecordAtAChunkEndAfterAByteOrderMarkIsReadToTheEnd)
         head += std::string(Chunk - early - head.size() - 1, 'x') + "\n";
         const long longLine = 1 + static_cast<long>(std::count(head.begin(), head.end(), '\n'));
         for (const char *jobs : {"1", "3"}) {
-            SCOPED_TRACE("the long line " + std::to_string(early) + " bytes before the chunk's end, --jobs "
-                         + jobs);
+            SCOPED_TRACE("the long line " + std::to_string(early) + " bytes before the chunk's end, --jobs " + jobs);
             test::QuoteProcessOptions options;
             options.cpuSecondsLimit = 20;
-            const QuoteProcess run = RunQuote({"--defaults", "--jobs", jobs, "--csv"},
-                                              "\xEF\xBB\xBF" + head + std::string(70000, ',') + "\"\r\n" + after,
-                                              options);
+            const QuoteProcess run =
+                RunQuote({"--defaults", "--jobs", jobs, "--csv"},
+                         "\xEF\xBB\xBF" + head + std::string(70000, ',') + "\"\r\n" + after, options);
             ASSERT_EQ(run.signal, 0) << "ended by signal " << run.signal;
             EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.err, "zvquote: <stdin>: line " + std::to_string(longLine - 1)
+            EXPECT_EQ(run.err,
+                      "zvquote: <stdin>: line " + std::to_string(longLine - 1)
                           + ": expected 5 fields, found 1\nzvquote: <stdin>: line " + std::to_string(longLine)
                           + ": the record is longer than 65536 bytes\n");
             const size_t headerEnd = clean.out.find('\n') + 1;
-            EXPECT_TRUE(test::SameOutput(run.out, clean.out.substr(0, headerEnd) + quoted + clean.out.substr(headerEnd)));
+            EXPECT_TRUE(test::SameOutput(run.out,
+                                         clean.out.substr(0, headerEnd) + quoted + clean.out.substr(headerEnd)));
         }
     }
 }

@@ -8,12 +8,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fstream>
+#include <functional>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -209,6 +214,256 @@ TEST_F(PrintoutTest, AFailedPrintoutSaysSoAndLeavesNoFile)
     struct stat seen;
     for (const std::string &path : {missing, dir_ + "/bad.pdf", dir_ + "/csv.pdf"})
         EXPECT_NE(::stat(path.c_str(), &seen), 0) << path;
+}
+
+// What the path holds before and after a printout: its kind, inode, size,
+// owner, mode and bytes (of a regular file), and where a link leads.
+struct PathState {
+    bool present = false;
+    mode_t mode = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    uid_t owner = 0;
+    std::string bytes, link;
+    bool operator==(const PathState &o) const
+    {
+        return present == o.present && mode == o.mode && inode == o.inode && size == o.size && owner == o.owner
+            && bytes == o.bytes && link == o.link;
+    }
+};
+
+PathState StateOf(const std::string &path)
+{
+    PathState state;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return state;
+    state = {true, st.st_mode, st.st_ino, st.st_size, st.st_uid, {}, {}};
+    if (S_ISREG(st.st_mode))
+        state.bytes = Slurp(path);
+    if (S_ISLNK(st.st_mode)) {
+        char target[4096];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        state.link.assign(target, n > 0 ? static_cast<size_t>(n) : 0);
+    }
+    return state;
+}
+
+// The names in a directory.
+std::string Listing(const std::string &dir)
+{
+    std::string names;
+    if (DIR *list = ::opendir(dir.c_str())) {
+        std::vector<std::string> all;
+        while (const dirent *entry = ::readdir(list))
+            all.emplace_back(entry->d_name);
+        ::closedir(list);
+        std::sort(all.begin(), all.end());
+        for (const std::string &name : all)
+            names += name + " ";
+    }
+    return names;
+}
+
+bool IsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// zvquote writes the printout only to a regular file, a new one, or through
+// a link to a regular file of the user's own; anything else is refused with
+// its reason, exit status 1, and left exactly as it was, with no new file
+// beside it. A read-only file is refused even to the superuser.
+TEST_F(PrintoutTest, WritesOnlyARegularFileOrANewOneOrThroughALinkToOnesOwn)
+{
+    // The files in a directory of their own (the test's has the commands' output).
+    const std::string files = dir_ + "/files";
+    ASSERT_EQ(::mkdir(files.c_str(), 0700), 0);
+    struct Case {
+        const char *name;
+        std::function<bool(const std::string &path)> make; // false: cannot be made here
+        const char *refusal;                               // null: the page is written
+    };
+    const std::string other = files + "/other.pdf", own = files + "/own.pdf";
+    auto file = [](const std::string &path, mode_t mode) {
+        std::ofstream(path, std::ios::binary) << "old";
+        return ::chmod(path.c_str(), mode) == 0;
+    };
+    const Case cases[] = {
+        {"a new file", [](const std::string &) { return true; }, nullptr},
+        {"an existing file", [&](const std::string &path) { return file(path, 0640); }, nullptr},
+        {"a link to a file of one's own",
+         [&](const std::string &path) { return file(own, 0600) && ::symlink(own.c_str(), path.c_str()) == 0; },
+         nullptr},
+        {"a device", [](const std::string &path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; },
+         "It is a device, not a regular file; nothing was written to it."},
+        {"a FIFO", [](const std::string &path) { return ::mkfifo(path.c_str(), 0666) == 0; },
+         "It is a FIFO (a named pipe), not a regular file; nothing was written to it."},
+        {"a directory", [](const std::string &path) { return ::mkdir(path.c_str(), 0700) == 0; },
+         "It is a directory, not a file."},
+        {"a link loop",
+         [&](const std::string &path) {
+             return ::symlink((files + "/loop").c_str(), path.c_str()) == 0
+                 && ::symlink(path.c_str(), (files + "/loop").c_str()) == 0;
+         },
+         "which leads nowhere (Too many levels of symbolic links); nothing was written."},
+        {"a link that leads nowhere",
+         [&](const std::string &path) { return ::symlink((files + "/none.pdf").c_str(), path.c_str()) == 0; },
+         "which leads nowhere (No such file or directory); nothing was written."},
+        {"a link to another user's file",
+         [&](const std::string &path) {
+             return IsRoot() && file(other, 0666) && ::chown(other.c_str(), 65534, 65534) == 0
+                 && ::symlink(other.c_str(), path.c_str()) == 0;
+         },
+         "a file that belongs to another user; nothing was written to it."},
+        {"a read-only file", [&](const std::string &path) { return file(path, 0444); }, "The file is read-only."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = files + "/quote.pdf";
+        std::system(("rm -rf '" + path + "' '" + files + "/loop' '" + other + "' '" + own + "'").c_str());
+        if (!c.make(path)) {
+            std::cout << "[ SKIPPED  ] " << c.name << ": cannot be made by this user\n";
+            continue;
+        }
+        const PathState before = StateOf(path);
+        const std::string listing = Listing(files);
+        // A FIFO opened for writing would wait for a reader: the run is cut off if it does.
+        const Outcome run = Quote("--defaults --shares 10 --price 10 --printout '" + path + "'");
+        if (!c.refusal) {
+            ASSERT_EQ(run.status, 0) << run.err;
+            const std::string written = StateOf(path).link.empty() ? path : StateOf(path).link;
+            EXPECT_EQ(Slurp(written).substr(0, 5), "%PDF-");
+            EXPECT_EQ(StateOf(path).link, before.link) << "the link stays a link";
+            if (before.present && before.link.empty()) {
+                EXPECT_EQ(StateOf(path).mode, before.mode) << "the file keeps its permissions";
+            }
+            continue;
+        }
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.err.find("zvquote: cannot write the printout " + path + ": "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.refusal), std::string::npos) << run.err;
+        EXPECT_TRUE(StateOf(path) == before) << "the path was changed";
+        EXPECT_EQ(Listing(files), listing) << "a file was left beside it";
+        EXPECT_FALSE(StateOf(files + "/none.pdf").present);
+        if (StateOf(other).present) {
+            EXPECT_EQ(Slurp(other), "old");
+        }
+    }
+}
+
+// In a directory anyone may write, a file of another user that the writer
+// may write is never given a new owner: another user is refused; the
+// superuser writes it and gives it back its owner.
+TEST_F(PrintoutTest, AFileOfAnotherUserIsNeverGivenANewOwner)
+{
+    if (!IsRoot() || std::system("command -v runuser >/dev/null") != 0)
+        GTEST_SKIP() << "needs the superuser, to run a second user";
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
+    const std::string shared = dir_ + "/shared";
+    ASSERT_EQ(::mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(::chmod(shared.c_str(), 0777), 0);
+    const std::string pdf = shared + "/quote.pdf";
+    const std::string trade = " --defaults --shares 10 --price 10 --printout '" + pdf + "'";
+
+    // The superuser's file, writable by all; the user nobody writes it.
+    std::ofstream(pdf, std::ios::binary) << "old";
+    ASSERT_EQ(::chmod(pdf.c_str(), 0666), 0);
+    const PathState before = StateOf(pdf);
+    const Outcome byNobody = Shell("runuser -u nobody -- " ZVQUOTE_PATH + trade);
+    EXPECT_EQ(byNobody.status, 1) << byNobody.err;
+    EXPECT_NE(byNobody.err.find("It belongs to another user; nothing was written to it."), std::string::npos)
+        << byNobody.err;
+    EXPECT_TRUE(StateOf(pdf) == before);
+    EXPECT_EQ(Listing(shared), ". .. quote.pdf ");
+
+    // Nobody's file, written by the superuser: replaced, still nobody's.
+    ASSERT_EQ(::chown(pdf.c_str(), 65534, 65534), 0);
+    const Outcome byRoot = Shell(ZVQUOTE_PATH + trade);
+    ASSERT_EQ(byRoot.status, 0) << byRoot.err;
+    const PathState after = StateOf(pdf);
+    EXPECT_EQ(after.bytes.substr(0, 5), "%PDF-");
+    EXPECT_EQ(after.owner, 65534u);
+    EXPECT_EQ(after.mode & 07777, 0666u);
+
+    // A read-only file of nobody's own is refused to nobody too.
+    ASSERT_EQ(::chmod(pdf.c_str(), 0444), 0);
+    const PathState readOnly = StateOf(pdf);
+    const Outcome refused = Shell("runuser -u nobody -- " ZVQUOTE_PATH + trade);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("The file is read-only."), std::string::npos) << refused.err;
+    EXPECT_TRUE(StateOf(pdf) == readOnly);
+}
+
+// A write that fails part-way (a file-size limit, a full disk) or cannot
+// start (a read-only file system) exits 1 with the reason and leaves the old
+// file whole, with no new file beside it.
+TEST_F(PrintoutTest, AFailedWriteSaysWhyAndKeepsTheOldFileWhole)
+{
+    struct Case {
+        const char *name;
+        const char *mount; // tmpfs options, or null for the test's own directory
+        const char *limit; // a shell's file-size limit in 512-byte blocks, or null
+        const char *reason;
+    } cases[] = {
+        {"a file-size limit", nullptr, "4", "File too large."},
+        {"a full disk", "size=12k", nullptr, "No space left on device."},
+        {"a read-only file system", "ro", nullptr, "The file is on a read-only file system."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // A directory of the case's own (the test's has the commands' output).
+        const std::string dir = dir_ + "/files";
+        ::mkdir(dir.c_str(), 0700);
+        if (c.mount) {
+            // Mounted writable to put the old file in, then as the case says.
+            if (Shell("mount -t tmpfs -o size=12k tmpfs '" + dir + "'").status != 0) {
+                std::cout << "[ SKIPPED  ] " << c.name << ": no file system can be mounted here\n";
+                continue;
+            }
+        }
+        const std::string pdf = dir + "/quote.pdf";
+        std::ofstream(pdf, std::ios::binary) << std::string(4000, 'o');
+        if (c.mount) {
+            ASSERT_EQ(Shell("mount -o remount," + std::string(c.mount) + " '" + dir + "'").status, 0);
+        }
+        const PathState before = StateOf(pdf);
+        const std::string listing = Listing(dir);
+        const std::string limit = c.limit ? std::string("ulimit -f ") + c.limit + "; " : "";
+        const Outcome run =
+            Shell("sh -c \"" + limit + ZVQUOTE_PATH " --defaults --shares 10 --price 10 --printout '" + pdf + "'\"");
+        EXPECT_EQ(run.status, 1) << run.err;
+        EXPECT_NE(run.err.find("zvquote: cannot write the printout " + pdf + ": " + c.reason), std::string::npos)
+            << run.err;
+        EXPECT_TRUE(StateOf(pdf) == before);
+        EXPECT_EQ(Listing(dir), listing);
+        if (c.mount)
+            Shell("umount '" + dir + "'");
+    }
+}
+
+// --printout - writes the page to standard output, as --csv - reads
+// standard input; a standard output that cannot take it is a failure.
+TEST_F(PrintoutTest, ADashWritesThePageToStandardOutput)
+{
+    const std::string trade = "--defaults --company Acme --shares 10 --price 10.8";
+    const Outcome file = Quote(trade + " --printout '" + dir_ + "/quote.pdf'");
+    ASSERT_EQ(file.status, 0) << file.err;
+    const Outcome piped = Shell("cd '" + dir_ + "' && " ZVQUOTE_PATH " " + trade + " --printout -");
+    ASSERT_EQ(piped.status, 0) << piped.err;
+    EXPECT_FALSE(StateOf(dir_ + "/-").present) << "a file named \"-\" was made";
+    EXPECT_EQ(piped.out.substr(0, 5), "%PDF-");
+    std::ofstream(dir_ + "/piped.pdf", std::ios::binary) << piped.out;
+    const Outcome text = Shell("pdftotext '" + dir_ + "/piped.pdf' -");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out, Shell("pdftotext '" + dir_ + "/quote.pdf' -").out);
+    EXPECT_NE(text.out.find("Acme"), std::string::npos);
+
+    const Outcome full = Shell("sh -c '" ZVQUOTE_PATH " " + trade + " --printout - >/dev/full'");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("zvquote: cannot write the printout to standard output: No space left on device"),
+              std::string::npos)
+        << full.err;
 }
 
 TEST_F(PrintoutTest, AnExistingFileIsReplacedOnlyByAWholePage)
