@@ -7,6 +7,8 @@
 // their texts copied straight from the input. One ChunkQuoter a thread; the
 // chunks' results are written in input order by the caller.
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -23,19 +25,30 @@ namespace zv {
 // What quoting one chunk of records gives: the output rows, and the bad
 // records with their line counted from the chunk's start (0 for its first).
 struct QuotedChunk {
-    std::vector<char> out;
+    // The rows written, out[0, used). The buffer is left uninitialised, so
+    // that only the bytes written take memory: a result kept for each chunk
+    // in flight costs its rows, not its capacity.
+    std::unique_ptr<char[]> out;
+    size_t capacity = 0;
     size_t used = 0;
     std::vector<std::pair<long, std::string>> errors;
     long lines = 0; // line ends in the chunk
 
+    const char *Data() const { return out.get(); }
     // Room for need characters at the end; Commit(end) keeps what was written.
     char *Room(size_t need)
     {
-        if (out.size() - used < need)
-            out.resize(used + need + out.size() / 2);
-        return out.data() + used;
+        if (capacity - used < need) {
+            const size_t grown = used + need + capacity / 2;
+            std::unique_ptr<char[]> larger(new char[grown]);
+            if (used != 0)
+                std::memcpy(larger.get(), out.get(), used);
+            out = std::move(larger);
+            capacity = grown;
+        }
+        return out.get() + used;
     }
-    void Commit(const char *end) { used = static_cast<size_t>(end - out.data()); }
+    void Commit(const char *end) { used = static_cast<size_t>(end - out.get()); }
     void Clear()
     {
         used = 0;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "calculator/quote_csv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
@@ -109,7 +110,7 @@ public:
     {
         for (const auto &[line, what] : chunk.errors)
             Bad(line_ + line, what);
-        Write(chunk.out.data(), chunk.used);
+        Write(chunk.Data(), chunk.used);
         line_ += chunk.lines;
     }
     // Counts lines on by `lines` line ends that were read but not quoted.
@@ -175,11 +176,12 @@ void QuoteOnOneThread(CsvChunker &chunker, CsvChunk &chunk, size_t from, const C
 }
 
 // The same on `jobs` threads: this one reads the chunks and hands them over
-// (two a thread in flight), and writes each quoted one in input order.
+// (two a thread in flight, at most 16 more than the threads), and writes each
+// quoted one in input order.
 void QuoteOnThreads(CsvChunker &chunker, CsvChunk &first, size_t from, const CommissionSchedule &schedule,
                     QuoteWriter &writer, unsigned jobs)
 {
-    std::vector<QuoteSlot> slots(2 * static_cast<size_t>(jobs));
+    std::vector<QuoteSlot> slots(static_cast<size_t>(jobs) + std::min(jobs, 16u));
     slots[0].chunk = std::move(first);
     slots[0].from = from;
     if (!chunker.Next(slots[1].chunk)) {
@@ -226,8 +228,12 @@ int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &sched
     CsvChunk chunk;
     QuoteWriter writer(name, out, err);
 
-    if (!chunker.Next(chunk)) {
-        writer.Bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
+    const bool nothingRead = !chunker.Next(chunk);
+    if (nothingRead) {
+        // An input that cannot be read at all (a directory, a closed
+        // standard input) is said to be that, not to be empty.
+        if (chunker.ReadError() == 0)
+            writer.Bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
     } else if (size_t from = 0; ReadHeader(chunk, writer, from)) {
         writer.Write(OutputHeader.data(), OutputHeader.size());
         if (jobs <= 1)
@@ -239,7 +245,8 @@ int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &sched
     int status = writer.AnyBad() ? QuoteBadInput : 0;
     // A row lost to a failed read or write is not a success.
     if (const int error = chunker.ReadError()) {
-        std::fprintf(err, "zvquote: %s: cannot read on: %s\n", name, std::strerror(error));
+        std::fprintf(err, "zvquote: %s: %s: %s\n", name, nothingRead ? "cannot read" : "cannot read on",
+                     std::strerror(error));
         status = QuoteIoError;
     }
     if (const int error = writer.Finish()) {

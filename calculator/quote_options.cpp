@@ -71,7 +71,7 @@ void WriteQuoteUsage(std::FILE *to)
                "       zvquote --help | --version\n"
                "Prices and premiums are dollars.sixteenths: 25.8 is 25 1/2.\n"
                "--defaults uses the built-in commission schedule instead of the settings file.\n"
-               "--printout writes the trade's calculation printout as a one-page PDF file.\n"
+               "--printout writes the trade's calculation printout as a one-page PDF file (- is standard output).\n"
                "--jobs N quotes the CSV input on N threads (default: one a processor).\n"
                "An option's value may follow it or be joined to it: --shares 100 or --shares=100.\n"
                "-- ends the options; what follows is the CSV file (- is standard input).\n",

@@ -50,6 +50,10 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// The most threads zvquote quotes on: far more than its reading keeps busy,
+// and each costs its chunks' memory.
+constexpr unsigned MostQuoteThreads = 64;
+
 // The processors this program may run on (its affinity), at least 1.
 unsigned AvailableProcessors();
 

@@ -112,7 +112,13 @@ int main(int argc, char **argv)
         }
         name = file;
     }
-    const unsigned jobs = options.jobs != 0 ? options.jobs : zv::AvailableProcessors();
+    unsigned jobs = options.jobs != 0 ? options.jobs : zv::AvailableProcessors();
+    if (jobs > zv::MostQuoteThreads) {
+        if (options.jobs != 0)
+            std::fprintf(stderr, "zvquote: --jobs %u is more than the %u threads zvquote quotes on; using %u\n", jobs,
+                         zv::MostQuoteThreads, zv::MostQuoteThreads);
+        jobs = zv::MostQuoteThreads;
+    }
     const int status = zv::QuoteCsv(in, name, schedule, stdout, stderr, jobs);
     if (in != stdin)
         std::fclose(in);

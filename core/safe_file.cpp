@@ -331,8 +331,7 @@ bool WriteFileSafely(const std::string &fileName, const SafeWriteOptions &option
     const SafeWriteStep step = make(path, exists, text, reason);
     if (step == SafeWriteStep::Failed)
         return false;
-    if (const std::string refusal = WriteRefusal(dir, dirStat, W_OK | X_OK, "The directory " + dir);
-        !refusal.empty())
+    if (const std::string refusal = WriteRefusal(dir, dirStat, W_OK | X_OK, "The directory " + dir); !refusal.empty())
         return Fail(reason, refusal);
     if (step == SafeWriteStep::Unchanged)
         return true;

@@ -175,5 +175,38 @@ TEST(ZvquoteJobsTest, MemoryStaysAtAFewMegabytesAThreadOnMillionsOfRows)
     }
 }
 
+// However many threads are asked for, zvquote quotes on at most 64, says so,
+// and its memory stays within 2 MB a thread of those.
+TEST(ZvquoteJobsTest, ThreadsAreBoundedWhateverTheNumberAsked)
+{
+    std::string rows;
+    for (int i = 0; i < 10000; ++i)
+        rows += "Co," + std::to_string(1 + i % 9000) + "," + std::to_string(1 + i % 300) + ".8,1,2\n";
+    for (const char *jobs : {"64", "1024"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        size_t sent = 0;
+        test::QuoteProcessOptions options;
+        options.keepOutput = false;
+        const QuoteProcess run = RunQuote(
+            {"--defaults", "--jobs", jobs, "--csv"},
+            [&](std::string &piece) {
+                if (sent > 300)
+                    return false;
+                piece = sent++ == 0 ? InputHeader + "\n" : rows;
+                return true;
+            },
+            options);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.outLines, 300u * 10000 + 1);
+        EXPECT_EQ(run.err,
+                  std::string(jobs) == "64"
+                      ? ""
+                      : "zvquote: --jobs 1024 is more than the 64 threads zvquote quotes on; using 64\n");
+#if !defined(__SANITIZE_ADDRESS__)
+        EXPECT_LT(run.peakKb, 16 * 1024 + 2 * 1024 * 64);
+#endif
+    }
+}
+
 } // namespace
 } // namespace zv

@@ -202,6 +202,34 @@ TEST(ZvquoteTest, AnOutputThatCannotBeWrittenIsAFailure)
     }
 }
 
+// An input that cannot be read at all is an input failure, said once: not
+// an empty input as well.
+TEST(ZvquoteTest, AnInputThatCannotBeReadIsSaidToBeThatOnce)
+{
+    char dir[] = "/tmp/zvquote-unreadable-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string base(dir);
+    struct Case {
+        std::string input; // the shell's words for the input
+        std::string message;
+    } cases[] = {
+        {base, "zvquote: " + base + ": cannot read: Is a directory\n"},
+        {"<&-", "zvquote: <stdin>: cannot read: Bad file descriptor\n"},
+        {"- <" + base, "zvquote: <stdin>: cannot read: Is a directory\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.input);
+        const std::string command = "XDG_CONFIG_HOME=" + base + " " ZVQUOTE_PATH " --defaults --csv " + c.input + " >"
+            + base + "/out 2>" + base + "/err";
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        std::ifstream err(base + "/err");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(err), {}), c.message);
+    }
+    std::system(("rm -rf " + base).c_str());
+}
+
 TEST(ZvquoteTest, ReadsTheScheduleFromTheSettingsFileUnlessToldNotTo)
 {
     // The overriding minimum raised to 45 and the stock maximum to 60 in the file.
