@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "schedule/settings_file.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -139,6 +140,27 @@ TEST_F(SettingsFile, AFailedSaveWritesEveryKeyAndSaysWhy)
     EXPECT_EQ(WriteIniString(SettingsSection, "CusName", "x", ini_, &account), 0);
     EXPECT_EQ(WriteIniString(SettingsSection, "AccNum", "1", ini_, &account), 0);
     EXPECT_EQ(account.failures, 2);
+}
+
+// On a read-only file system a save says so, for a file that is there and
+// for one that is not yet, and changes nothing.
+TEST_F(SettingsFile, ASaveOnAReadOnlyFileSystemSaysSo)
+{
+    const std::string dir = dir_.File("zvcalc");
+    ASSERT_EQ(::mkdir(dir.c_str(), 0700), 0);
+    if (std::system(("mount -t tmpfs -o size=64k tmpfs '" + dir + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "no file system can be mounted here";
+    ASSERT_FALSE(SaveDefaultSchedule(ini_).Failed());
+    const std::string before = ReadBytes(ini_);
+    ASSERT_EQ(std::system(("mount -o remount,ro '" + dir + "'").c_str()), 0);
+    CommissionSchedule changed = CommissionSchedule::Defaults();
+    changed.SetValue(2, 3000);
+    const WriteOutcome outcome = SaveSchedule(changed, ini_);
+    EXPECT_EQ(outcome.reason, "The file is on a read-only file system.");
+    EXPECT_EQ(ReadBytes(ini_), before);
+    const WriteOutcome fresh = SaveSchedule(changed, dir + "/NEW.INI");
+    EXPECT_EQ(fresh.reason, "The directory " + dir + " is on a read-only file system.");
+    std::system(("umount '" + dir + "'").c_str());
 }
 
 struct DirectoryCase {
