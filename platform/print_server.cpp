@@ -4,6 +4,7 @@
 
 #include <QSizeF>
 #include <cerrno>
+#include <vector>
 
 #include "platform/cups_library.h"
 
@@ -21,6 +22,16 @@ thread_local PrintServerState lastFault = PrintServerState::Answering;
 // and whether a request on it ran out of time since the first of them.
 thread_local int sharedLimiters = 0;
 thread_local bool sharedTimedOut = false;
+
+// A job the server made for a print that failed, whose cancel could not
+// reach the server: cancelled at the start of the next connection to it.
+struct LeftOverJob {
+    std::string host;
+    int port;
+    QByteArray queue;
+    int job;
+};
+thread_local std::vector<LeftOverJob> leftOverJobs;
 
 int GiveUp(http_t *http, void *)
 {
@@ -49,6 +60,22 @@ struct DestinationName {
     }
     const char *Instance() const { return instance.isEmpty() ? nullptr : instance.constData(); }
 };
+
+// Cancels the job on a connection of its own to the server, made and asked
+// within the same limits as the command's; false when the server did not
+// answer this either.
+bool CancelOnNewConnection(const CupsLibrary &cups, const std::string &host, int port, const char *queue, int job)
+{
+    http_t *http =
+        cups.Connect(host.c_str(), port, nullptr, AF_UNSPEC, cups.Encryption(), 1, PrintServerLimitMs, nullptr);
+    if (!http)
+        return false;
+    cups.SetTimeout(http, LimitSeconds, nullptr, nullptr);
+    cups.CancelJob(http, queue, job, 0);
+    const bool answered = cups.Error(http) == 0;
+    cups.Close(http);
+    return answered;
+}
 
 std::string Option(const CupsLibrary &cups, const cups_dest_t *dest, const char *name)
 {
@@ -92,15 +119,17 @@ PrintServer::PrintServer()
         state_ = lastFault = PrintServerState::NotRunning;
         return;
     }
+    host_ = cups->Server();
+    port_ = cups->Port();
     errno = 0;
-    http_ = cups->Connect(cups->Server(), cups->Port(), nullptr, AF_UNSPEC, cups->Encryption(), 1, PrintServerLimitMs,
-                          nullptr);
+    http_ = cups->Connect(host_.c_str(), port_, nullptr, AF_UNSPEC, cups->Encryption(), 1, PrintServerLimitMs, nullptr);
     if (!http_) {
         state_ = lastFault = FaultOf(errno);
         return;
     }
     cups->SetTimeout(http_, LimitSeconds, nullptr, nullptr);
     LimitSharedConnection();
+    CancelLeftOverJobs();
 }
 
 PrintServer::~PrintServer()
@@ -232,9 +261,32 @@ bool PrintServer::Print(const QString &name, const QString &title, const QByteAr
         if (Answered())
             sent = cups.FinishDocument(http_, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
     }
-    if (Answered() && !sent)
-        cups.CancelJob(http_, queue.constData(), job, 0); // no job without its page
+    // No job without its page. A connection that stalled or broke cannot
+    // carry the cancel: a new one does, or else the next command's.
+    if (!Answered()) {
+        if (!CancelOnNewConnection(cups, host_, port_, queue.constData(), job))
+            leftOverJobs.push_back({host_, port_, queue, job});
+    } else if (!sent) {
+        cups.CancelJob(http_, queue.constData(), job, 0);
+    }
     return sent && state_ == PrintServerState::Answering;
+}
+
+void PrintServer::CancelLeftOverJobs()
+{
+    const CupsLibrary &cups = *Cups();
+    for (auto left = leftOverJobs.begin(); left != leftOverJobs.end();) {
+        if (left->host != host_ || left->port != port_) {
+            ++left;
+            continue;
+        }
+        // Whatever the server answers (cancelled, or already done or gone),
+        // the job needs no more; unanswered, it is kept for the next time.
+        cups.CancelJob(http_, left->queue.constData(), left->job, 0);
+        if (!Answered())
+            return;
+        left = leftOverJobs.erase(left);
+    }
 }
 
 void PrintServer::LimitSharedConnection()

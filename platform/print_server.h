@@ -10,7 +10,10 @@
 // later requests at once; while it lives, the same limit holds for the
 // requests Qt's print support makes from the thread. The program prints
 // through it (the page goes to the server as a PDF job) and looks
-// destinations up through it.
+// destinations up through it. A job the server made for a print that then
+// failed is cancelled, over a new connection when the command's own has
+// stalled, and if even that cannot reach the server, at the start of the
+// next connection to it.
 #include <QByteArray>
 #include <QPageSize>
 #include <QString>
@@ -86,7 +89,12 @@ private:
     // The named destination as the server knows it (freed with FreeDests),
     // or null when there is none or the server did not answer.
     cups_dest_t *NamedDestination(const QString &name);
+    // Cancels the jobs of failed prints on this server that could not be
+    // cancelled then; stops at the first request the server does not answer.
+    void CancelLeftOverJobs();
 
+    std::string host_; // the server as connected to, for a connection of its own
+    int port_ = 0;
     http_t *http_ = nullptr;
     PrintServerState state_ = PrintServerState::Answering;
     bool limitingShared_ = false;

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The print server failing File > Print: stopped before it, refusing the
-// job, or hanging and then dying while the print runs. The user is told that nothing was printed, the
-// program does not hang, and it goes on taking trades. A server that stops
-// answering, or is not running, is named as such by every command that
-// uses the print system, within the print system's time limit.
+// job, or hanging and then dying while the print runs. The user is told
+// that nothing was printed, the program does not hang, it goes on taking
+// trades, and a job the server made for the failed print is cancelled. A
+// server that stops answering, or is not running, is named as such by every
+// command that uses the print system, within the print system's time limit.
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "calculator/main_form.h"
@@ -66,6 +68,27 @@ protected:
     {
         QFile file(qEnvironmentVariable("ZV_PRINT_DIR") + QStringLiteral("/cupsd.pid"));
         return file.open(QIODevice::ReadOnly) ? static_cast<pid_t>(file.readAll().trimmed().toInt()) : 0;
+    }
+
+    // The jobs of the test queue the server itself knows (asked on its own
+    // socket, not through a go-between), each id with its state.
+    static std::map<int, ipp_jstate_t> ServerJobs()
+    {
+        std::map<int, ipp_jstate_t> states;
+        const std::string socket = (qEnvironmentVariable("ZV_PRINT_DIR") + QStringLiteral("/cups.sock")).toStdString();
+        http_t *http = httpConnect2(socket.c_str(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1,
+                                    30000, nullptr);
+        if (!http) {
+            ADD_FAILURE() << "the private print server cannot be asked for its jobs";
+            return states;
+        }
+        cups_job_t *jobs = nullptr;
+        const int count = cupsGetJobs2(http, &jobs, "ZVTest", 0, CUPS_WHICHJOBS_ALL);
+        for (int i = 0; i < count; ++i)
+            states[jobs[i].id] = jobs[i].state;
+        cupsFreeJobs(count, jobs);
+        httpClose(http);
+        return states;
     }
 
     MainForm *OpenWithTrade()
@@ -255,6 +278,74 @@ TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
     proxy.StallAfter(-1);
     test::Control<QAction>(form, "PrintFrm")->trigger();
     EXPECT_TRUE(boxes_->Take().empty());
+    cupsSetServer(server.c_str());
+}
+
+// The server stops answering the print after it made the job, as the page
+// goes: the job is cancelled, not left on the server waiting for its page.
+// When a new connection is answered (only the print's own one hangs), the
+// print cancels it on one; when none is, the next print's connection does.
+TEST_F(PrintFault, AJobThatNeverGetsItsPageIsCancelled)
+{
+    MainForm *form = OpenWithTrade();
+    const QString dir = qEnvironmentVariable("ZV_PRINT_DIR");
+    test::StallingProxy proxy((dir + QStringLiteral("/proxy.sock")).toStdString(),
+                              (dir + QStringLiteral("/cups.sock")).toStdString());
+    ASSERT_TRUE(proxy.Listening());
+    const std::string server = cupsServer();
+    cupsSetServer(proxy.Path().c_str());
+
+    // Passing everything: one job. The print's last request sends the page,
+    // the one before it makes the job.
+    proxy.StallAfter(-1);
+    test::Control<QAction>(form, "PrintFrm")->trigger();
+    ASSERT_TRUE(boxes_->Take().empty());
+    const int requests = proxy.Requests();
+    ASSERT_GE(requests, 3);
+    std::map<int, ipp_jstate_t> jobs = ServerJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+
+    struct Stall {
+        const char *name;
+        test::StallingProxy::Holds holds;
+        ipp_jstate_t afterThePrint; // the state the print leaves its job in
+    };
+    const Stall stalls[] = {
+        {"a new connection is answered", test::StallingProxy::Holds::OpenConnections, IPP_JSTATE_CANCELED},
+        {"no connection is answered", test::StallingProxy::Holds::Everything, IPP_JSTATE_HELD},
+    };
+    // The stalled request and a cancel that cannot reach the server: each
+    // the library's second and the limit; and a few seconds to spare.
+    const auto limit = std::chrono::milliseconds(2 * (1000 + PrintServerLimitMs) + 3000);
+    for (const Stall &stall : stalls) {
+        SCOPED_TRACE(stall.name);
+        proxy.StallAfter(requests - 1, stall.holds);
+        const auto start = std::chrono::steady_clock::now();
+        test::Control<QAction>(form, "PrintFrm")->trigger();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, limit);
+        const std::vector<test::SeenBox> seen = boxes_->Take();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_TRUE(seen[0].text.startsWith(
+            QStringLiteral("Nothing was printed: the print server did not answer within %1 seconds.")
+                .arg(PrintServerLimitMs / 1000)))
+            << seen[0].text.toStdString();
+
+        // The print made one job, which is not waiting for its page.
+        const std::map<int, ipp_jstate_t> after = ServerJobs();
+        ASSERT_EQ(after.size(), jobs.size() + 1);
+        const int job = after.rbegin()->first;
+        ASSERT_EQ(jobs.count(job), 0u);
+        EXPECT_EQ(after.at(job), stall.afterThePrint);
+
+        // The server answers again: the next print prints, and no job of the
+        // failed print is left anything but cancelled.
+        proxy.StallAfter(-1);
+        test::Control<QAction>(form, "PrintFrm")->trigger();
+        EXPECT_TRUE(boxes_->Take().empty());
+        jobs = ServerJobs();
+        ASSERT_EQ(jobs.size(), after.size() + 1);
+        EXPECT_EQ(jobs.at(job), IPP_JSTATE_CANCELED);
+    }
     cupsSetServer(server.c_str());
 }
 

@@ -92,10 +92,12 @@ StallingProxy::~StallingProxy()
     }
 }
 
-void StallingProxy::StallAfter(int requests)
+void StallingProxy::StallAfter(int requests, Holds holds)
 {
     DropConnections();
     seen_ = 0;
+    heldBelow_ = INT_MAX;
+    holdOpenOnly_ = holds == Holds::OpenConnections;
     allowed_ = requests;
 }
 
@@ -124,19 +126,20 @@ void StallingProxy::Accept()
                 ::close(server);
             continue;
         }
+        const int connection = accepted_++;
         const std::lock_guard<std::mutex> lock(mutex_);
         sockets_.push_back(client);
         sockets_.push_back(server);
-        threads_.emplace_back([this, client, server] { Pump(client, server, true); });
-        threads_.emplace_back([this, client, server] { Pump(server, client, false); });
+        threads_.emplace_back([this, client, server, connection] { Pump(client, server, true, connection); });
+        threads_.emplace_back([this, client, server, connection] { Pump(server, client, false, connection); });
     }
 }
 
-void StallingProxy::Pump(int from, int to, bool fromClient)
+void StallingProxy::Pump(int from, int to, bool fromClient, int connection)
 {
-    auto stalled = [this] {
+    auto stalled = [this, connection] {
         const int allowed = allowed_;
-        return allowed >= 0 && seen_ > allowed;
+        return allowed >= 0 && seen_ > allowed && (!holdOpenOnly_ || connection < heldBelow_);
     };
     std::string carry; // the end of what came before, for a method split between reads
     char buffer[65536];
@@ -153,7 +156,8 @@ void StallingProxy::Pump(int from, int to, bool fromClient)
             for (const size_t start : RequestStarts(text)) {
                 if (start + MethodLength <= carry.size())
                     continue; // counted with the read before
-                ++seen_;
+                if (++seen_ == allowed_ + 1)
+                    heldBelow_ = accepted_.load(); // the stall begins: the connections open now
                 if (!stalledBefore && pass == static_cast<size_t>(got) && stalled())
                     pass = start > carry.size() ? start - carry.size() : 0;
             }

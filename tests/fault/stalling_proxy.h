@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // A go-between for the private print server's socket that passes the first
-// requests on and then stops passing anything: to its clients, a server
-// that stops answering in the middle of a command. Requests are counted as
-// the HTTP requests ("POST /", "GET /") its clients send.
+// requests on and then stops passing anything (or nothing more on the
+// connections open then): to its clients, a server that stops answering in
+// the middle of a command. Requests are counted as the HTTP requests
+// ("POST /", "GET /") its clients send.
 #include <atomic>
+#include <climits>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -21,15 +23,19 @@ public:
     bool Listening() const { return listener_ >= 0; }
     const std::string &Path() const { return listenPath_; }
 
+    // What the stall holds: everything from then on, or only the
+    // connections open at that moment (a server of which one connection
+    // hangs while new ones are answered).
+    enum class Holds { Everything, OpenConnections };
     // Passes the next `requests` requests on, then nothing more (a negative
     // count passes everything); drops the connections open so far.
-    void StallAfter(int requests);
+    void StallAfter(int requests, Holds holds = Holds::Everything);
     // The requests seen since the last StallAfter.
     int Requests() const { return seen_; }
 
 private:
     void Accept();
-    void Pump(int from, int to, bool fromClient);
+    void Pump(int from, int to, bool fromClient, int connection);
     void DropConnections();
 
     std::string listenPath_, serverPath_;
@@ -37,6 +43,9 @@ private:
     int wake_[2] = {-1, -1};
     std::atomic<int> allowed_{-1};
     std::atomic<int> seen_{0};
+    std::atomic<bool> holdOpenOnly_{false};
+    std::atomic<int> accepted_{0};        // connections so far, each numbered by its place
+    std::atomic<int> heldBelow_{INT_MAX}; // with holdOpenOnly_, those numbered below this are held
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::vector<int> sockets_;
