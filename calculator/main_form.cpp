@@ -206,7 +206,13 @@ void MainForm::ConnectHandlers()
 {
     // Every box is retyped from scratch whenever it is entered.
     for (TextBox *box : {companyBox_, sharesBox_, priceBox_, contractsBox_, premiumBox_})
-        box->OnGotFocus = [box] { box->setText(QStringLiteral(" ")); };
+        // Entering a box blanks it. As the old edit control does with a text
+        // it is given, the caret stands at its start, so what is typed comes
+        // before the blank ("12.8 ").
+        box->OnGotFocus = [box] {
+            box->setText(QStringLiteral(" "));
+            box->setCursorPosition(0);
+        };
 
     sharesBox_->OnLostFocus = [this] { CalculateTrade(); };
     contractsBox_->OnLostFocus = [this] { CalculateTrade(); };

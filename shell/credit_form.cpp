@@ -58,13 +58,17 @@ Credit::Credit()
     logo->setFocusPolicy(Qt::StrongFocus);
 
     auto *ok = controls.Get<QPushButton>("Command1");
-    // Enter on the focused button clicks it, as space does.
-    ok->setAutoDefault(true);
+    ok_ = ok;
     setTabOrder(ok, logo);
     ok->setFocus(Qt::OtherFocusReason);
     connect(ok, &QPushButton::clicked, this, [this] { Unload(); });
 
     ApplyDesign({3270, 3015, false, false});
+}
+
+QAbstractButton *Credit::CancelButton() const
+{
+    return ok_;
 }
 
 void Credit::OnLoad()

@@ -117,6 +117,17 @@ void OrderForm::ShowAmounts(QLabel *label, OrderAmount amount)
     SetAccessibleText(totalAmount_, ToQ(AmountText(OrderTotal(order.OrdSub1, order.OrdSub2))));
 }
 
+QAbstractButton *OrderForm::CancelButton() const
+{
+    return cancelButton_;
+}
+
+void OrderForm::reject()
+{
+    cancelButton_->setFocus(Qt::OtherFocusReason);
+    Form::reject();
+}
+
 void OrderForm::OnLoad()
 {
     CenterForm(this);

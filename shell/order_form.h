@@ -25,6 +25,9 @@ public:
     explicit OrderForm(OrderRecord &order);
 
     void OnLoad() override;
+    // Esc is CANCEL, as a click on it: the field left first keeps its text.
+    QAbstractButton *CancelButton() const override;
+    void reject() override;
 
     // The fields in the order of the Enter cycle.
     const std::array<TextBox *, 10> &Fields() const { return fields_; }

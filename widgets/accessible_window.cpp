@@ -20,7 +20,7 @@ QAccessibleInterface *WindowFactory(const QString &className, QObject *object)
         || !object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (widget->windowType() != Qt::Window)
+    if (widget->windowType() != Qt::Window && widget->windowType() != Qt::Dialog)
         return nullptr;
     return new QAccessibleWidget(widget, QAccessible::Window);
 }

@@ -3,14 +3,50 @@
 #include "widgets/text_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include "platform/beep.h"
 #include "widgets/window_model.h"
 
 namespace zv {
+
+class FocusCatchUp : public QObject {
+public:
+    using QObject::QObject;
+
+    static void Install()
+    {
+        static QPointer<FocusCatchUp> installed;
+        if (!installed && qApp) {
+            installed = new FocusCatchUp(qApp);
+            qApp->installEventFilter(installed);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::WindowActivate:
+            if (object->isWidgetType()) {
+                auto *widget = static_cast<QWidget *>(object);
+                if (event->type() != QEvent::WindowActivate || widget->isWindow())
+                    TextBox::CatchUpWithFocus(widget->window());
+            }
+            break;
+        default: break;
+        }
+        return false;
+    }
+};
 
 TextBox::TextBox(QWidget *parent)
     : QLineEdit(parent)
@@ -19,6 +55,46 @@ TextBox::TextBox(QWidget *parent)
     setAcceptDrops(false);
     setDragEnabled(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    FocusCatchUp::Install();
+}
+
+void TextBox::Enter()
+{
+    if (entered_)
+        return;
+    entered_ = true;
+    if (OnGotFocus)
+        OnGotFocus();
+}
+
+void TextBox::Leave()
+{
+    if (!entered_)
+        return;
+    entered_ = false;
+    if (OnLostFocus)
+        OnLostFocus();
+}
+
+// The toolkit moves a window's focus widget without focus events while the
+// window is not the active one: a click into a window whose program does
+// not have the keyboard (another program took it, and no window manager
+// gives it back on the click) changes the focus silently. Before the input
+// that follows such a move is handled (the release of the click, a key, the
+// window coming to the front), the box the focus left is left and the box
+// it went to is entered.
+void TextBox::CatchUpWithFocus(QWidget *window)
+{
+    QWidget *now = window->focusWidget();
+    // The menu bar holds the focus only while a menu is used.
+    if (!now || qobject_cast<QMenuBar *>(now))
+        return;
+    for (TextBox *box : window->findChildren<TextBox *>()) {
+        if (box != now && box->window() == window)
+            box->Leave();
+    }
+    if (auto *box = qobject_cast<TextBox *>(now))
+        box->Enter();
 }
 
 namespace {
@@ -41,6 +117,14 @@ bool IsClipboardCommand(QKeyEvent *event)
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
+    // Ctrl+H and Ctrl+M are the codes 8 and 13: Backspace and Enter.
+    if ((event->modifiers() & ~Qt::ShiftModifier) == Qt::ControlModifier && (key == Qt::Key_H || key == Qt::Key_M)) {
+        const bool backspace = key == Qt::Key_H;
+        QKeyEvent code(QEvent::KeyPress, backspace ? Qt::Key_Backspace : Qt::Key_Return, Qt::NoModifier,
+                       backspace ? QStringLiteral("\b") : QStringLiteral("\r"));
+        keyPressEvent(&code);
+        return;
+    }
     if (key == Qt::Key_Escape) {
         // A window with a cancel button takes Esc as a click on it; elsewhere
         // Esc is a character like any other and the filter refuses it.
@@ -107,21 +191,19 @@ void TextBox::focusInEvent(QFocusEvent *event)
     // The box that has the focus when its window is first shown is entered
     // too; coming back to an active window is not an entry.
     const Qt::FocusReason reason = event->reason();
-    if (!entered_ && (IsRealFocusMove(reason) || reason == Qt::ActiveWindowFocusReason)) {
-        entered_ = true;
-        if (OnGotFocus)
-            OnGotFocus();
+    if (IsRealFocusMove(reason) || reason == Qt::ActiveWindowFocusReason) {
+        // A box left without a focus event (see CatchUpWithFocus) is left
+        // before this one is entered.
+        CatchUpWithFocus(window());
+        Enter();
     }
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    if (IsRealFocusMove(event->reason()) && entered_) {
-        entered_ = false;
-        if (OnLostFocus)
-            OnLostFocus();
-    }
+    if (IsRealFocusMove(event->reason()))
+        Leave();
 }
 
 void TextBox::mousePressEvent(QMouseEvent *event)

@@ -8,7 +8,10 @@
 // anything else, Enter included, is discarded with the system beep.
 // Paste, drag-and-drop, the context menu, middle-click and input methods are
 // closed, so nothing gets in around the filter. GotFocus and LostFocus run
-// on real focus moves only, not when a menu or another window is activated.
+// once for each real focus move, by whatever route (also a click into a
+// window that another program has the focus of, which the toolkit makes
+// without focus events), not when a menu or another window is activated.
+// Ctrl+H is Backspace and Ctrl+M is Enter, the codes 8 and 13 they are.
 #include <QLineEdit>
 #include <functional>
 
@@ -42,6 +45,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    friend class FocusCatchUp;
+    // The box is entered (GotFocus) or left (LostFocus), each once a move.
+    void Enter();
+    void Leave();
+    // Leaves the boxes of the window that have lost its focus and enters
+    // the one that has it.
+    static void CatchUpWithFocus(QWidget *window);
     // The key filter proper: true when the character code passes to the box.
     bool Accepts(int code) const { return code == 8 || accepted_.Contains(code); }
     // True when typing `typed` leaves the text within the box's capacity.

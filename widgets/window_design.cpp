@@ -12,9 +12,9 @@
 
 namespace zv {
 
-Qt::WindowFlags DesignedWindowFlags(const WindowDesign &design)
+Qt::WindowFlags DesignedWindowFlags(const WindowDesign &design, Qt::WindowType type)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (design.controlMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     return flags;

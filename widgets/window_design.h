@@ -20,8 +20,10 @@ struct WindowDesign {
     bool controlMenu = false; // a close button in the caption
 };
 
-// A caption, and a close button only with a control menu.
-Qt::WindowFlags DesignedWindowFlags(const WindowDesign &design);
+// A caption, and a close button only with a control menu; no minimize or
+// maximize button. `type` is Qt::Window for the main window, Qt::Dialog for
+// the windows it opens (which a window manager keeps with it).
+Qt::WindowFlags DesignedWindowFlags(const WindowDesign &design, Qt::WindowType type = Qt::Window);
 // The outer size less the frame (and the menu bar), grown where needed so
 // that no control of the client area is clipped.
 QSize DesignedClientSize(const WindowDesign &design, const QWidget *client);

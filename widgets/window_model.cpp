@@ -3,9 +3,13 @@
 #include "widgets/window_model.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QWindow>
 
 #include "platform/help_commands.h"
 #include "platform/look.h"
@@ -14,8 +18,28 @@
 
 namespace zv {
 
+namespace {
+
+// The window a new dialog belongs to: the modal one up, else the main
+// window. It stays the dialog's owner for the window manager only; the
+// dialog is no child of it.
+QWidget *OwnerWindow()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    QWidget *owner = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow *>(widget) && (!owner || widget->isVisible()))
+            owner = widget;
+    }
+    return owner;
+}
+
+} // namespace
+
 Form::Form(QWidget *parent)
-    : QDialog(parent, Qt::Window)
+    : QDialog(parent, Qt::Dialog)
+    , owner_(parent ? parent->window() : OwnerWindow())
     , client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("client"));
@@ -38,7 +62,7 @@ QMenuBar *Form::MenuBar()
 void Form::ApplyDesign(const Design &design)
 {
     design_ = design;
-    setWindowFlags(DesignedWindowFlags(design));
+    setWindowFlags(DesignedWindowFlags(design, Qt::Dialog));
     const QSize client = DesignedClientSize(design, client_);
     const int width = client.width(), height = client.height();
     const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
@@ -75,7 +99,32 @@ void Form::keyPressEvent(QKeyEvent *event)
         ShowHelpIndex(this);
         return;
     }
+    // Enter on a focused button clicks it (its own key handling does so
+    // only for a default button, which none is).
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    // Sent before the window is mapped: the window manager learns whose
+    // dialog it is (WM_TRANSIENT_FOR) from the start. Without a window
+    // system (the offscreen platform) there is no one to tell, and the
+    // platform would give the focus back to the owner.
+    if (owner_ && owner_ != this && windowHandle() && owner_->windowHandle()
+        && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    QDialog::showEvent(event);
 }
 
 void CenterForm(Form *form)

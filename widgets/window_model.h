@@ -23,6 +23,10 @@ class Form : public QDialog {
 public:
     using Design = WindowDesign;
 
+    // A dialog of the window it is made from: the modal window shown at the
+    // time, else the program's main window (when there is one), unless a
+    // parent is given. The window manager keeps it above that window and
+    // never lets it be minimized or lost on its own.
     explicit Form(QWidget *parent = nullptr);
 
     // The window's Load handler; runs once per load, before the first show.
@@ -50,11 +54,15 @@ protected:
     // A close is refused: these windows have no control menu and close only
     // through their own buttons (or the application's Unload).
     void closeEvent(QCloseEvent *event) override;
-    // F1 shows the help index; the rest is the dialog's (Esc is reject()).
+    // F1 shows the help index; Enter on a focused button clicks it; the rest
+    // is the dialog's (Esc is reject()).
     void keyPressEvent(QKeyEvent *event) override;
+    // No button is ever drawn as the dialog's default one.
+    void showEvent(QShowEvent *event) override;
 
 private:
     Design design_;
+    QPointer<QWidget> owner_;
     QWidget *client_ = nullptr;
     QMenuBar *menuBar_ = nullptr;
     bool unloaded_ = false;

@@ -113,7 +113,10 @@ TEST_F(MainFormTest, ShowsAllEightResultsOfATrade)
         Results(),
         QStringList({"38,250.00", "142.02", "38,392.02", "38,107.98", "2,500.00", "69.00", "2,569.00", "2,431.00"}));
     const Trade &trade = State().CurrentTrade;
-    EXPECT_EQ(trade.CompName, " Acme Corp.");
+    // Typed into the box that has the focus at the start, the company comes
+    // before the blank the box was given; a click at the right end of a box
+    // puts the caret after it.
+    EXPECT_EQ(trade.CompName, "Acme Corp. ");
     EXPECT_EQ(trade.StkPriceStr, " 25 1/2");
     EXPECT_EQ(trade.PremStr, " 2 1/2");
     EXPECT_EQ(trade.OptPrem, 2500.0f);
@@ -153,6 +156,38 @@ INSTANTIATE_TEST_SUITE_P(Examples, PriceEntryTest,
                                            PriceEntry{".4", "  1/4", 0.25f}, PriceEntry{"25.0", " 25 ", 25.0f},
                                            PriceEntry{"25.", " 25 ", 25.0f}, PriceEntry{"12.05", " 12 5/16", 12.3125f},
                                            PriceEntry{"", "  ", 0.0f}));
+
+// Entered by Tab or Enter, a box is given one blank with the caret before
+// it, so the typed text comes first: "12.8" is read as "12.8 " and shown and
+// kept as "12 1/2", the company as typed with the blank after it.
+TEST_F(MainFormTest, WhatIsTypedIntoABoxEnteredByKeyComesBeforeItsBlank)
+{
+    auto *company = test::Control<TextBox>(form_, "CompNameText");
+    ASSERT_TRUE(company->hasFocus());
+    Type(company, "Acme Corp.");
+    Key(company, Qt::Key_Tab);
+    auto *shares = test::Control<TextBox>(form_, "NumShareText");
+    ASSERT_TRUE(shares->hasFocus());
+    EXPECT_EQ(shares->text(), QStringLiteral(" "));
+    Type(shares, "100");
+    Key(shares, Qt::Key_Return);
+    auto *price = test::Control<TextBox>(form_, "StkPriceText");
+    ASSERT_TRUE(price->hasFocus());
+    Type(price, "12.8");
+    EXPECT_EQ(price->text(), QStringLiteral("12.8 "));
+    Key(price, Qt::Key_Tab);
+    const Trade &trade = State().CurrentTrade;
+    EXPECT_EQ(trade.CompName, "Acme Corp. ");
+    EXPECT_EQ(trade.NumShares, 100.0f);
+    EXPECT_EQ(price->text(), QStringLiteral("12 1/2"));
+    EXPECT_EQ(trade.StkPriceStr, "12 1/2");
+    EXPECT_EQ(trade.StkPrice, 12.5f);
+    // Entered again, the box is blanked again, whatever it held.
+    Key(test::Control<TextBox>(form_, "NumOptText"), Qt::Key_Backtab);
+    ASSERT_TRUE(price->hasFocus());
+    EXPECT_EQ(price->text(), QStringLiteral(" "));
+    EXPECT_EQ(price->cursorPosition(), 0);
+}
 
 TEST_F(MainFormTest, MoreThanFifteenSixteenthsSendsTheFocusBack)
 {

@@ -355,7 +355,8 @@ def check_main_window(reader, app, keys, started):
 
     # A trade typed as a user types it, Tab from box to box.
     keys.type("acme")
-    reader.wait_for(lambda: reader.text_of(boxes["Company"]) == " acme", "the company typed")
+    # Each box is blanked when entered, the caret before the blank.
+    reader.wait_for(lambda: reader.text_of(boxes["Company"]) == "acme ", "the company typed")
     for text in ("1500", "25.8", "10", "2.8"):
         keys.press("Tab")
         keys.type(text)
@@ -364,8 +365,8 @@ def check_main_window(reader, app, keys, started):
     for name, figure in results:
         check(reader.text_of(labels[name]) == figure,
               "%s reads %r on the bus, not %r" % (name, reader.text_of(labels[name]), figure))
-    for name, text in (("# Shares", " 1500"), ("Price", " 25 1/2"), ("# Option Contracts", " 10"),
-                       ("Premium", " 2 1/2")):
+    for name, text in (("# Shares", "1500 "), ("Price", "25 1/2"), ("# Option Contracts", "10 "),
+                       ("Premium", "2 1/2")):
         check(reader.text_of(boxes[name]) == text, "the %s box reads %r, not %r"
               % (name, reader.text_of(boxes[name]), text))
     check(reader.text_inside(labels["Stock Cost"]), "the stock cost's characters are not where the label shows them")

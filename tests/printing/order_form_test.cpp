@@ -306,7 +306,19 @@ TEST_F(OrderFormTest, CancelKeepsTheOrderAndANewFormOpensEmpty)
     EXPECT_EQ(State().Order.OrdNum, "3");
     EXPECT_EQ(State().Order.OrdSub1, OrderAmount(30));
 
-    // Second opening: every field and amount starts empty; the order is kept.
+    // Esc, from a field just typed into, is CANCEL too: what was typed is kept.
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));
+        OrderForm *form = activeOrderForm();
+        ClickInto(test::Control<TextBox>(form, "OCity"));
+        Type(test::Control<TextBox>(form, "OCity"), QStringLiteral("Reno"));
+        Key(test::Control<TextBox>(form, "OCity"), Qt::Key_Escape);
+    });
+    app_->ShowOrderForm();
+    EXPECT_EQ(State().Order.OrdCity, "Reno");
+    EXPECT_EQ(State().Order.OrdName, "Pat Doe");
+
+    // Next opening: every field and amount starts empty; the order is kept.
     QStringList texts;
     QTimer::singleShot(0, [&] {
         ASSERT_TRUE(WaitFor([&] { return activeOrderForm() != nullptr; }));

@@ -139,15 +139,16 @@ std::ostream &operator<<(std::ostream &os, const CloseCase &c)
 
 class AboutBoxCloseTest : public AboutBoxTest, public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(AboutBoxCloseTest, KeyOnOkClosesAndEscDoesNothing)
+// Return, Enter and space on OK close the box, and so does Esc, as OK, from
+// OK or from the picture box.
+TEST_P(AboutBoxCloseTest, KeyOnOkClosesAndEscIsOk)
 {
     QPointer<Credit> shown;
     WithAboutBox([&](Credit *credit) {
         shown = credit;
-        QTest::keyClick(credit->windowHandle(), Qt::Key_Escape);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(credit->isVisible()) << "Esc closed the box";
         ASSERT_EQ(QApplication::focusWidget(), test::Control<QPushButton>(credit, "Command1"));
+        if (GetParam().key == Qt::Key_Escape)
+            test::Control<QLabel>(credit, "Picture1")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(credit->windowHandle(), GetParam().key);
         // Unloaded: going, or already gone.
         EXPECT_TRUE(!shown || shown->IsUnloaded());
@@ -159,7 +160,7 @@ TEST_P(AboutBoxCloseTest, KeyOnOkClosesAndEscDoesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Keys, AboutBoxCloseTest,
                          ::testing::Values(CloseCase{"Return", Qt::Key_Return}, CloseCase{"Enter", Qt::Key_Enter},
-                                           CloseCase{"Space", Qt::Key_Space}),
+                                           CloseCase{"Space", Qt::Key_Space}, CloseCase{"Esc", Qt::Key_Escape}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(AboutBoxTest, CreatedAfreshEachTime)

@@ -18,6 +18,7 @@
 #include "account/account_command.h"
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
+#include "platform/beep.h"
 #include "platform/help_commands.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
@@ -179,6 +180,77 @@ TEST_P(EnterOnButtonTest, PressesTheHelpWindowsButtons)
 
 INSTANTIATE_TEST_SUITE_P(Keys, EnterOnButtonTest, ::testing::Values(Qt::Key_Return, Qt::Key_Enter),
                          [](const auto &info) { return info.param == Qt::Key_Return ? "Return" : "Enter"; });
+
+// --- Buttons are never drawn as the default ---------------------------------
+
+// While a box has the focus, or a button, no button of any window is the
+// dialog's default (which the style draws with the heavier frame), so the
+// window looks as designed whatever has the focus.
+TEST_F(KeyboardTest, NoButtonOfAnyWindowIsTheDefault)
+{
+    app_->LoadConfigureHidden();
+    Configure *configure = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        configure = configure ? configure : qobject_cast<Configure *>(w);
+    ASSERT_NE(configure, nullptr);
+    FormRef<ZVAcc> account;
+    FormRef<OrderForm> order;
+    FormRef<Credit> credit;
+    for (Form *form :
+         std::initializer_list<Form *>{configure, account.Load(), order.Load(State().Order), credit.Load()}) {
+        SCOPED_TRACE(form->objectName().toStdString());
+        test::ShowAndActivate(form);
+        const QList<TextBox *> boxes = form->findChildren<TextBox *>();
+        const QList<QPushButton *> buttons = form->findChildren<QPushButton *>();
+        ASSERT_FALSE(buttons.isEmpty());
+        std::vector<QWidget *> focused(boxes.begin(), boxes.end());
+        focused.push_back(buttons.front());
+        for (QWidget *widget : focused) {
+            widget->setFocus(Qt::TabFocusReason);
+            for (QPushButton *button : buttons)
+                EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString() << " with the focus on "
+                                                  << widget->objectName().toStdString();
+        }
+        form->hide();
+    }
+}
+
+// --- Ctrl+H and Ctrl+M ------------------------------------------------------
+
+// Ctrl+H is the code 8 and Ctrl+M the code 13, as Backspace and Enter are:
+// each does in a box what those keys do, beep included.
+TEST_F(KeyboardTest, CtrlHIsBackspaceAndCtrlMIsEnter)
+{
+    struct Case {
+        const char *name;
+        Qt::Key control; // with Ctrl
+        Qt::Key same;    // the key it stands for
+    } cases[] = {{"Ctrl+H", Qt::Key_H, Qt::Key_Backspace}, {"Ctrl+M", Qt::Key_M, Qt::Key_Return}};
+    auto *shares = test::Control<TextBox>(main_, "NumShareText");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        struct Outcome {
+            QString text;
+            QWidget *focus;
+            int beeps;
+        };
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+            // Entered afresh: blanked, then "12" typed after the blank.
+            test::ClickInto(test::Control<TextBox>(main_, "CompNameText"));
+            test::ClickInto(shares);
+            test::Type(shares, QStringLiteral("12"));
+            const int beeps = BeepCount();
+            QTest::keyClick(main_->windowHandle(), key, modifiers);
+            return Outcome{shares->text(), QApplication::focusWidget(), BeepCount() - beeps};
+        };
+        const Outcome same = press(c.same, Qt::NoModifier);
+        const Outcome control = press(c.control, Qt::ControlModifier);
+        EXPECT_EQ(control.text, same.text);
+        EXPECT_EQ(control.focus, same.focus);
+        EXPECT_EQ(control.beeps, same.beeps);
+        EXPECT_EQ(same.text, c.same == Qt::Key_Backspace ? QStringLiteral(" 1") : QStringLiteral(" 12"));
+    }
+}
 
 // --- The menu bar from F10 --------------------------------------------------
 
