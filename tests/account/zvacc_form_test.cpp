@@ -212,20 +212,23 @@ TEST_F(ZVAccTest, ThePortMenuShowsOneCheckMarkAndNoEmptyBoxes)
     }
 }
 
+// The keys DONE adds end as the file's lines do.
 TEST_F(ZVAccTest, AFileWithoutTheKeysOpensAnEmptyCardAndDoneWritesAllFour)
 {
-    WriteSettings("[Schedule]\r\nValue1=0\r\n");
-    ZVAcc *form = Open();
-    EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QString());
-    EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->text(), QString());
-    EXPECT_EQ(test::Control<TextBox>(form, "ZVPhone")->text(), QString());
-    EXPECT_EQ(Checked(form), std::vector<int>{});
-    PressDone(form);
-    EXPECT_EQ(StoredValue("CusName"), QByteArray());
-    EXPECT_EQ(StoredValue("AccNum"), QByteArray());
-    EXPECT_EQ(StoredValue("ZVPhone"), QByteArray());
-    EXPECT_EQ(StoredValue("ComPort"), QByteArray("    "));
-    EXPECT_EQ(StoredValue("Value1"), QByteArray("0"));
+    for (const QByteArray &end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(end.toHex().toStdString());
+        WriteSettings("[Schedule]" + end + "Value1=0" + end);
+        ZVAcc *form = Open();
+        EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QString());
+        EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->text(), QString());
+        EXPECT_EQ(test::Control<TextBox>(form, "ZVPhone")->text(), QString());
+        EXPECT_EQ(Checked(form), std::vector<int>{});
+        PressDone(form);
+        EXPECT_EQ(SettingsText().toStdString(),
+                  ("[Schedule]" + end + "Value1=0" + end + "CusName=" + end + "AccNum=" + end + "ZVPhone=" + end
+                   + "ComPort=    " + end)
+                      .toStdString());
+    }
 }
 
 TEST_F(ZVAccTest, TypedTextAndAChosenPortAreSavedByDone)
