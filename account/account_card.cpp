@@ -2,25 +2,30 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "account/account_card.h"
 
+#include "schedule/settings_text.h"
+
 namespace zv {
 
 namespace {
 
 constexpr size_t PortNameWidth = 4;
 
-bool StartsCharacter(unsigned char byte)
+// Whether the byte begins a character of the text: every byte of a text that
+// reads as Windows-1252 does, and every byte but a continuation of UTF-8.
+bool StartsCharacter(unsigned char byte, bool utf8)
 {
-    return (byte & 0xC0) != 0x80;
+    return !utf8 || (byte & 0xC0) != 0x80;
 }
 
 } // namespace
 
 std::string FixedPortName(const std::string &text)
 {
+    const bool utf8 = ReadsAsUtf8(text);
     std::string fixed;
     size_t characters = 0;
     for (const char c : text) {
-        if (StartsCharacter(static_cast<unsigned char>(c))) {
+        if (StartsCharacter(static_cast<unsigned char>(c), utf8)) {
             if (characters == PortNameWidth)
                 break;
             ++characters;
@@ -34,10 +39,11 @@ std::string FixedPortName(const std::string &text)
 int PortNumberOf(const std::string &portName)
 {
     // The fourth character, found by counting characters.
+    const bool utf8 = ReadsAsUtf8(portName);
     size_t characters = 0;
     for (size_t i = 0; i < portName.size(); ++i) {
         const auto byte = static_cast<unsigned char>(portName[i]);
-        if (!StartsCharacter(byte))
+        if (!StartsCharacter(byte, utf8))
             continue;
         if (++characters == PortNameWidth)
             return byte >= '0' && byte <= '9' ? byte - '0' : 0;

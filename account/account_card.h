@@ -9,6 +9,8 @@
 
 namespace zv {
 
+// The texts are the bytes the settings file holds: UTF-8, or Windows-1252
+// from the old program (schedule/settings_text.h).
 struct AccountCard {
     std::string CustomerName;
     std::string AccountNumber;
@@ -22,8 +24,9 @@ inline const std::string PhoneNumberKey = "ZVPhone";
 inline const std::string PortNameKey = "ComPort";
 
 // The text in the port name's fixed width: its first four characters, or
-// the text filled up with blanks to four. Characters, not bytes: a name
-// with letters outside ASCII is not cut inside a letter.
+// the text filled up with blanks to four. Characters, not bytes, counted as
+// the settings file's text reads (schedule/settings_text.h): a name with
+// letters outside ASCII is not cut inside a letter.
 std::string FixedPortName(const std::string &text);
 // The port the name shows: the digit its fourth character is, or 0.
 int PortNumberOf(const std::string &portName);

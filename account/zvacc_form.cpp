@@ -46,6 +46,17 @@ const KeySet NameKeys{{32, 90}, {97, 122}};
 const KeySet AccountKeys{{45, 57}};
 const KeySet PhoneKeys{{40, 41}, {45, 45}, {48, 57}};
 
+// A box's text into its working value. While the box shows what the value
+// read as, the value keeps the bytes the file gave it, so that what the user
+// left alone goes back to the file byte for byte (Windows-1252 included); a
+// text the user changed becomes the value in UTF-8.
+void TakeText(const TextBox *box, std::string &value)
+{
+    const QString text = box->text();
+    if (text != FromSettingsText(value))
+        value = FromQ(text);
+}
+
 } // namespace
 
 ZVAcc::ZVAcc()
@@ -85,9 +96,9 @@ void ZVAcc::BuildControls()
     phoneBox_->SetEnterTarget(nameBox_);
 
     // A box's text becomes its working value when the box loses the focus.
-    nameBox_->OnLostFocus = [this] { Card.CustomerName = nameBox_->text().toStdString(); };
-    accountBox_->OnLostFocus = [this] { Card.AccountNumber = accountBox_->text().toStdString(); };
-    phoneBox_->OnLostFocus = [this] { Card.PhoneNumber = phoneBox_->text().toStdString(); };
+    nameBox_->OnLostFocus = [this] { TakeText(nameBox_, Card.CustomerName); };
+    accountBox_->OnLostFocus = [this] { TakeText(accountBox_, Card.AccountNumber); };
+    phoneBox_->OnLostFocus = [this] { TakeText(phoneBox_, Card.PhoneNumber); };
 
     connect(doneButton_, &QPushButton::clicked, this, &ZVAcc::DoneClick);
     connect(dialButton_, &QPushButton::clicked, this, &ZVAcc::DialClick);
@@ -127,9 +138,9 @@ void ZVAcc::LoadAccountData()
 
 void ZVAcc::ShowAccountData()
 {
-    nameBox_->setText(ToQ(Card.CustomerName));
-    accountBox_->setText(ToQ(Card.AccountNumber));
-    phoneBox_->setText(ToQ(Card.PhoneNumber));
+    nameBox_->setText(FromSettingsText(Card.CustomerName));
+    accountBox_->setText(FromSettingsText(Card.AccountNumber));
+    phoneBox_->setText(FromSettingsText(Card.PhoneNumber));
     PortNumber = static_cast<std::int16_t>(PortNumberOf(Card.PortName));
 }
 
@@ -158,9 +169,9 @@ void ZVAcc::ComMenuClick(int k)
 // been entered as such, so DONE and DIAL take all three texts as they stand.
 void ZVAcc::TakeTexts()
 {
-    Card.CustomerName = nameBox_->text().toStdString();
-    Card.AccountNumber = accountBox_->text().toStdString();
-    Card.PhoneNumber = phoneBox_->text().toStdString();
+    TakeText(nameBox_, Card.CustomerName);
+    TakeText(accountBox_, Card.AccountNumber);
+    TakeText(phoneBox_, Card.PhoneNumber);
 }
 
 void ZVAcc::DoneClick()

@@ -16,7 +16,6 @@ using profile::Trim;
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-constexpr std::string_view LineEnd = "\r\n";
 
 // One line of the file: [begin, end) is its text, next is where the
 // following line starts (after the CR LF, LF or CR that ends this one).
@@ -123,11 +122,27 @@ struct KeyPlace {
     std::string_view spelled;
 };
 
-void AppendKeyLine(std::string &out, std::string_view key, std::string_view value, bool lineEnd)
+// The line end of the lines an edit adds: the file's own, the first one in
+// it (CR LF, LF or CR alone), so that a file keeps one kind of line end; CR
+// LF in a file that has none yet.
+std::string_view FileLineEnd(std::string_view text)
 {
-    out.append(key).append("=").append(value);
-    if (lineEnd)
-        out.append(LineEnd);
+    if (text.empty())
+        return "\r\n";
+    // memchr, as the line reader does: a file of one long line costs two
+    // quick passes at most.
+    const void *cr = std::memchr(text.data(), '\r', text.size());
+    const size_t crAt = cr ? static_cast<size_t>(static_cast<const char *>(cr) - text.data()) : text.size();
+    if (std::memchr(text.data(), '\n', crAt))
+        return "\n";
+    if (crAt == text.size())
+        return "\r\n";
+    return text.substr(crAt + 1, 1) == "\n" ? "\r\n" : "\r";
+}
+
+void AppendKeyLine(std::string &out, std::string_view key, std::string_view value, std::string_view lineEnd)
+{
+    out.append(key).append("=").append(value).append(lineEnd);
 }
 
 } // namespace
@@ -174,6 +189,7 @@ std::string EditedProfileText(std::string_view text, std::string_view section, c
         }
     }
 
+    const std::string_view lineEnd = FileLineEnd(text);
     size_t added = section.size() + 8;
     for (const KeyPlace &place : places)
         added += place.key.size() + place.value.size() + 3;
@@ -183,10 +199,10 @@ std::string EditedProfileText(std::string_view text, std::string_view section, c
     if (!sectionFound) {
         edited.append(text);
         if (text.size() > ContentStart(text) && text.back() != '\n' && text.back() != '\r')
-            edited.append(LineEnd);
-        edited.append("[").append(section).append("]").append(LineEnd);
+            edited.append(lineEnd);
+        edited.append("[").append(section).append("]").append(lineEnd);
         for (const KeyPlace &place : places)
-            AppendKeyLine(edited, place.key, place.value, true);
+            AppendKeyLine(edited, place.key, place.value, lineEnd);
         return edited;
     }
 
@@ -205,17 +221,17 @@ std::string EditedProfileText(std::string_view text, std::string_view section, c
     size_t pos = 0;
     for (const KeyPlace *place : replaced) {
         edited.append(text.substr(pos, place->line.begin - pos));
-        AppendKeyLine(edited, place->spelled, place->value, false);
+        AppendKeyLine(edited, place->spelled, place->value, {}); // the line keeps its own line end
         pos = place->line.end;
     }
     if (anyNew) {
         edited.append(text.substr(pos, anchor.next - pos));
         pos = anchor.next;
         if (anchor.next == anchor.end)
-            edited.append(LineEnd); // the section's last line ends the file without a line end
+            edited.append(lineEnd); // the section's last line ends the file without a line end
         for (const KeyPlace &place : places) {
             if (!place.found)
-                AppendKeyLine(edited, place.key, place.value, true);
+                AppendKeyLine(edited, place.key, place.value, lineEnd);
         }
     }
     edited.append(text.substr(pos));

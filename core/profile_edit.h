@@ -5,8 +5,10 @@
 // setting them one at a time in their order would leave it: an existing
 // key's line becomes "Key=value" with the key spelled as in the file, a new
 // key goes after the last key of its section, a missing section is added at
-// the end of the file, lines written end in CR LF and every other byte stays
-// as it was. A key set twice keeps its first place and its last value.
+// the end of the file, and every other byte stays as it was. A replaced
+// line keeps its own line end; the lines added end as the file's first line
+// does (CR LF, LF or CR alone; CR LF in a file without one). A key set twice
+// keeps its first place and its last value.
 // Names and values are taken as valid: trimmed, no line break or NUL, no
 // "=" in a key, no "]" in the section's name.
 #include <string>

@@ -16,7 +16,8 @@
 // Writing edits the file in place: an existing key's line becomes
 // "Key=value" with the key spelled as in the file, a new key goes after the
 // last key of its section, a new section at the end of the file; lines
-// written end in CR LF and every other byte stays as it was. Several keys are
+// added end as the file's first line does (CR LF in a file without a line
+// end) and every other byte stays as it was. Several keys are
 // written as one save, with the bytes that writing them one after another
 // would give. A save locks the file's directory against other saves (a lock
 // not had within a few seconds fails the save), reads the file, puts a new

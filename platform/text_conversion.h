@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // Texts cross between the logic (UTF-8 std::string) and the widgets (QString)
-// in one way everywhere.
+// in one way everywhere; a value of the settings file, which may hold the old
+// program's Windows-1252 bytes, through FromSettingsText.
 #include <QString>
 #include <string>
 #include <string_view>
+
+#include "schedule/settings_text.h"
 
 namespace zv {
 
@@ -17,6 +20,12 @@ inline QString ToQ(std::string_view text)
 inline std::string FromQ(const QString &text)
 {
     return text.toStdString();
+}
+
+// A settings-file value as its characters read (schedule/settings_text.h).
+inline QString FromSettingsText(std::string_view bytes)
+{
+    return ToQ(SettingsTextUtf8(bytes));
 }
 
 } // namespace zv

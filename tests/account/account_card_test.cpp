@@ -35,6 +35,13 @@ TEST(AccountCard, PortNameIsFourCharactersAndShowsItsLastDigit)
         {"\xC3\xA9t\xC3\xA9" "4x", "\xC3\xA9t\xC3\xA9" "4", 4}, // accented letters count as one character each
         // clang-format on
         {"Com\xC3\xA9", "Com\xC3\xA9", 0},
+        // A name that is not UTF-8 reads as Windows-1252, a byte a character.
+        {"Com\x80\x80", "Com\x80", 0},
+        {"Com\xB9", "Com\xB9", 0},
+        {"Co\xE9", "Co\xE9 ", 0},
+        // clang-format off
+        {"\x96\x96\x96" "4x", "\x96\x96\x96" "4", 4},
+        // clang-format on
     };
     for (const Case &c : cases) {
         SCOPED_TRACE("stored \"" + c.stored + "\"");

@@ -58,6 +58,16 @@ protected:
         return std::nullopt;
     }
 
+    // A card as the old program wrote it, in its Windows code page: E9 is
+    // an e with an acute accent, 80 the euro sign, 96 an en dash, 9F a
+    // capital Y with diaeresis; 81 and 8D stand for no character. The phone
+    // number is UTF-8, with a no-break space.
+    static QByteArray CodePageCard(const QByteArray &end = "\r\n")
+    {
+        return "[Schedule]" + end + "Value1=0" + end + "CusName=Jos\xE9 \x80\x81\x8D\x9F" + end + "AccNum=12 \x96 34"
+            + end + "ZVPhone=555\xC2\xA0-1234" + end + "ComPort=Com\x80" + end;
+    }
+
     ZVAcc *Open()
     {
         ZVAcc *form = window_.Load();
@@ -212,20 +222,93 @@ TEST_F(ZVAccTest, ThePortMenuShowsOneCheckMarkAndNoEmptyBoxes)
     }
 }
 
+// The keys DONE adds end as the file's lines do.
 TEST_F(ZVAccTest, AFileWithoutTheKeysOpensAnEmptyCardAndDoneWritesAllFour)
 {
-    WriteSettings("[Schedule]\r\nValue1=0\r\n");
+    for (const QByteArray &end : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+        SCOPED_TRACE(end.toHex().toStdString());
+        WriteSettings("[Schedule]" + end + "Value1=0" + end);
+        ZVAcc *form = Open();
+        EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QString());
+        EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->text(), QString());
+        EXPECT_EQ(test::Control<TextBox>(form, "ZVPhone")->text(), QString());
+        EXPECT_EQ(Checked(form), std::vector<int>{});
+        PressDone(form);
+        EXPECT_EQ(SettingsText().toStdString(),
+                  ("[Schedule]" + end + "Value1=0" + end + "CusName=" + end + "AccNum=" + end + "ZVPhone=" + end
+                   + "ComPort=    " + end)
+                      .toStdString());
+    }
+}
+
+// What each box shows of a card the old program wrote, and the file's bytes
+// kept for every box the user leaves as it is. A value that is UTF-8 reads
+// as UTF-8, and one the read cut inside a letter still does.
+TEST_F(ZVAccTest, ACodePageCardShowsItsLettersAndDoneKeepsItsBytes)
+{
+    struct Case {
+        QByteArray file;
+        QString name;
+        QString account;
+        QString phone;
+    };
+    const QString cutName = QString(253, QLatin1Char('a')) + QChar(0xFFFD);
+    const std::vector<Case> cases = {
+        {CodePageCard(), QStringLiteral("Jos\u00E9 \u20AC\uFFFD\uFFFD\u0178"), QStringLiteral("12 \u2013 34"),
+         QStringLiteral("555\u00A0-1234")},
+        {CodePageCard("\n"), QStringLiteral("Jos\u00E9 \u20AC\uFFFD\uFFFD\u0178"), QStringLiteral("12 \u2013 34"),
+         QStringLiteral("555\u00A0-1234")},
+        {"[Schedule]\r\nCusName=" + QByteArray(253, 'a') + "\xC3\xA9\r\nAccNum=\xC3\xA9\r\nZVPhone=\xE9\r\n", cutName,
+         QStringLiteral("\u00E9"), QStringLiteral("\u00E9")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.left(40).toHex().toStdString());
+        WriteSettings(c.file);
+        ZVAcc *form = Open();
+        EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), c.name);
+        EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->text(), c.account);
+        EXPECT_EQ(test::Control<TextBox>(form, "ZVPhone")->text(), c.phone);
+        EXPECT_EQ(Checked(form), std::vector<int>{});
+        // Through every box and out again, typing nothing.
+        for (const char *name : {"CusName", "AccNum", "ZVPhone"})
+            test::ClickInto(test::Control<TextBox>(form, name));
+        PressDone(form);
+        QByteArray expected = c.file;
+        if (!expected.contains("ComPort="))
+            expected += "ComPort=    \r\n";
+        // The read keeps 254 bytes of a value: the cut name goes back cut.
+        expected.replace("a\xC3\xA9\r\n", "a\xC3\r\n");
+        EXPECT_EQ(SettingsText().toStdString(), expected.toStdString());
+    }
+}
+
+// The box the user changed is written as typed, in UTF-8; every other value
+// keeps the file's bytes.
+TEST_F(ZVAccTest, AChangedBoxIsWrittenAsTypedAndTheOthersKeepTheirBytes)
+{
+    WriteSettings(CodePageCard());
     ZVAcc *form = Open();
-    EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QString());
-    EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->text(), QString());
-    EXPECT_EQ(test::Control<TextBox>(form, "ZVPhone")->text(), QString());
-    EXPECT_EQ(Checked(form), std::vector<int>{});
+    test::ClickInto(test::Control<TextBox>(form, "AccNum"));
+    test::Type(test::Control<TextBox>(form, "AccNum"), QStringLiteral("5"));
+    test::ClickInto(test::Control<TextBox>(form, "CusName"));
+    // A letter typed and taken back leaves the box as it was shown.
+    test::Type(test::Control<TextBox>(form, "CusName"), QStringLiteral("x"));
+    test::Key(test::Control<TextBox>(form, "CusName"), Qt::Key_Backspace);
     PressDone(form);
-    EXPECT_EQ(StoredValue("CusName"), QByteArray());
-    EXPECT_EQ(StoredValue("AccNum"), QByteArray());
-    EXPECT_EQ(StoredValue("ZVPhone"), QByteArray());
-    EXPECT_EQ(StoredValue("ComPort"), QByteArray("    "));
-    EXPECT_EQ(StoredValue("Value1"), QByteArray("0"));
+    QByteArray expected = CodePageCard();
+    expected.replace("AccNum=12 \x96 34", "AccNum=12 \xE2\x80\x93 345");
+    EXPECT_EQ(SettingsText().toStdString(), expected.toStdString());
+
+    form = Open();
+    EXPECT_EQ(test::Control<TextBox>(form, "AccNum")->text(), QStringLiteral("12 \u2013 345"));
+    EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QStringLiteral("Jos\u00E9 \u20AC\uFFFD\uFFFD\u0178"));
+    test::ClickInto(test::Control<TextBox>(form, "CusName"));
+    test::Key(test::Control<TextBox>(form, "CusName"), Qt::Key_Backspace);
+    ChoosePort(form, 2);
+    PressDone(form);
+    expected.replace("CusName=Jos\xE9 \x80\x81\x8D\x9F", "CusName=Jos\xC3\xA9 \xE2\x82\xAC\xEF\xBF\xBD\xEF\xBF\xBD");
+    expected.replace("ComPort=Com\x80", "ComPort=Com2");
+    EXPECT_EQ(SettingsText().toStdString(), expected.toStdString());
 }
 
 TEST_F(ZVAccTest, TypedTextAndAChosenPortAreSavedByDone)

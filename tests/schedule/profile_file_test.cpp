@@ -156,10 +156,14 @@ TEST(ProfileFile, DamagedFilesReadWithoutHarm)
         // before the key's place is disturbed.
         ASSERT_NE(WritePrivateProfileString("Schedule", "Value1", "42", file), 0);
         EXPECT_EQ(Read(file, "Schedule", "Value1"), "42");
-        // Random bytes hold no "[Schedule]" line: the section is added after them.
+        // Random bytes hold no "[Schedule]" line: the section is added after
+        // them, its lines ended as the first line of the bytes is.
         const std::string after = ReadBytes(file);
         EXPECT_EQ(after.compare(0, bytes.size(), bytes), 0) << "round " << round;
-        const std::string added = "[Schedule]\r\nValue1=42\r\n";
+        const size_t first = bytes.find_first_of("\r\n");
+        const std::string end =
+            first == std::string::npos || bytes.compare(first, 2, "\r\n") == 0 ? "\r\n" : bytes.substr(first, 1);
+        const std::string added = "[Schedule]" + end + "Value1=42" + end;
         EXPECT_TRUE(after.size() >= added.size()
                     && after.compare(after.size() - added.size(), added.size(), added) == 0)
             << "round " << round;
@@ -249,7 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "[S]\r\nA=1\r\nB=2\r\n[S]\r\nB=1\r\n"},
         WriteCase{"NewSectionAfterUnendedFile", true, "[O]\r\nX=1", "S", "A", "1", "[O]\r\nX=1\r\n[S]\r\nA=1\r\n"},
         WriteCase{"NewSectionAfterEndedFile", true, "[O]\r\nX=1\r\n", "S", "A", "1", "[O]\r\nX=1\r\n[S]\r\nA=1\r\n"},
-        WriteCase{"NewSectionAfterLfFile", true, "[O]\nX=1\n", "S", "A", "1", "[O]\nX=1\n[S]\r\nA=1\r\n"},
         WriteCase{"ByteOrderMarkKept", true, "\xEF\xBB\xBF[S]\r\nA=1\r\n", "S", "A", "2", "\xEF\xBB\xBF[S]\r\nA=2\r\n"},
         WriteCase{"ByteOrderMarkOnly", true, "\xEF\xBB\xBF", "S", "A", "1", "\xEF\xBB\xBF[S]\r\nA=1\r\n"},
         WriteCase{"ValueExactlyAsGiven", true, "[S]\r\nA=1\r\n", "S", "A", " 'q' ", "[S]\r\nA= 'q' \r\n"},
@@ -257,7 +260,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "Value1=5\r\n[Schedule]\r\nValue1=6\r\n"},
         WriteCase{"OtherBytesKept", true, "\x01\x02 junk\r\n[S]\r\nA=1\r\n\xff\xfe"s, "S", "A", "2",
                   "\x01\x02 junk\r\n[S]\r\nA=2\r\n\xff\xfe"s},
-        WriteCase{"CommentedKeyNotReplaced", true, "[S]\r\n;A=1\r\n", "S", "A", "2", "[S]\r\nA=2\r\n;A=1\r\n"}),
+        WriteCase{"CommentedKeyNotReplaced", true, "[S]\r\n;A=1\r\n", "S", "A", "2", "[S]\r\nA=2\r\n;A=1\r\n"},
+        // Added lines end as the file's first line does (CR LF in a file
+        // without a line end); a replaced line keeps its own line end.
+        WriteCase{"NewKeyInLfFile", true, "[S]\nA=1\n", "S", "B", "2", "[S]\nA=1\nB=2\n"},
+        WriteCase{"NewKeyInCrFile", true, "[S]\rA=1\r", "S", "B", "2", "[S]\rA=1\rB=2\r"},
+        WriteCase{"NewKeyInCrLfFile", true, "[S]\r\nA=1\r\n", "S", "B", "2", "[S]\r\nA=1\r\nB=2\r\n"},
+        WriteCase{"NewKeyInFileWithoutLineEnd", true, "[S]", "S", "B", "2", "[S]\r\nB=2\r\n"},
+        WriteCase{"NewKeyAfterUnendedLfLine", true, "[S]\nA=1", "S", "B", "2", "[S]\nA=1\nB=2\n"},
+        WriteCase{"NewKeyAfterUnendedCrLine", true, "[S]\rA=1", "S", "B", "2", "[S]\rA=1\rB=2\r"},
+        WriteCase{"NewSectionInLfFile", true, "[O]\nX=1\n", "S", "A", "1", "[O]\nX=1\n[S]\nA=1\n"},
+        WriteCase{"NewSectionInCrFile", true, "[O]\rX=1", "S", "A", "1", "[O]\rX=1\r[S]\rA=1\r"},
+        WriteCase{"NewSectionInFileWithoutLineEnd", true, "X=1", "S", "A", "1", "X=1\r\n[S]\r\nA=1\r\n"},
+        WriteCase{"FirstLineEndCounts", true, "[O]\nX=1\r\n[S]\rA=1\r\n", "S", "B", "2",
+                  "[O]\nX=1\r\n[S]\rA=1\r\nB=2\n"},
+        WriteCase{"ReplacedLineKeepsItsLineEnd", true, "[S]\r\nA=1\rB=2\n", "S", "A", "9", "[S]\r\nA=9\rB=2\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct BatchCase {
