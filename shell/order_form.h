@@ -25,6 +25,7 @@ public:
     explicit OrderForm(OrderRecord &order);
 
     void OnLoad() override;
+    QString HelpTopic() const override { return QStringLiteral("registration"); }
 
     // The fields in the order of the Enter cycle.
     const std::array<TextBox *, 10> &Fields() const { return fields_; }

@@ -29,6 +29,8 @@ public:
     virtual void OnLoad() {}
     // The button that Esc clicks, if the window has one.
     virtual QAbstractButton *CancelButton() const { return nullptr; }
+    // The help topic F1 shows in this window; empty for the help index.
+    virtual QString HelpTopic() const { return {}; }
     // Esc: a click on the cancel button; a window without one stays open.
     void reject() override;
 
@@ -50,7 +52,7 @@ protected:
     // A close is refused: these windows have no control menu and close only
     // through their own buttons (or the application's Unload).
     void closeEvent(QCloseEvent *event) override;
-    // F1 shows the help index; the rest is the dialog's (Esc is reject()).
+    // F1 shows the window's help topic; the rest is the dialog's (Esc is reject()).
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
