@@ -7,9 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <optional>
 #include <ostream>
 #include <regex>
 #include <set>
@@ -20,6 +18,7 @@
 #include "core/display_format.h"
 #include "platform/help_file.h"
 #include "schedule/settings_file.h"
+#include "tests/schedule/scratch_dir.h"
 
 namespace zv {
 namespace {
@@ -160,50 +159,26 @@ std::string TopicText(const HelpFile &file, const char *id)
     return text;
 }
 
-// Sets an environment variable for the life of the object, or unsets it.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const char *value)
-        : name_(name)
-    {
-        if (const char *old = std::getenv(name))
-            old_ = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnvironment()
-    {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-private:
-    const char *name_;
-    std::optional<std::string> old_;
-};
-
 TEST(ProgramHelpFile, TheIndexNamesTheSettingsFileWhereTheProgramKeepsIt)
 {
     // The settings file the program opens, written as the help writes it:
     // the home directory as "~", the variable's value as "$XDG_CONFIG_HOME".
     const std::string index = TopicText(ParseHelpFile(ReadProgramHelpFile()), "index");
+    const std::string home = "/home/ann";
+    const std::string config = "/srv/config";
     {
-        const ScopedEnvironment home("HOME", "/home/ann");
-        const ScopedEnvironment unset("XDG_CONFIG_HOME", nullptr);
+        const test::ScopedEnv homeVariable("HOME", home.c_str());
+        const test::ScopedEnv unset("XDG_CONFIG_HOME", nullptr);
         const std::string path = IniPathIn(FindWindowsDirectory().directory);
-        ASSERT_EQ(path.rfind("/home/ann/", 0), 0u) << path;
-        EXPECT_THAT(index, HasSubstr("~" + path.substr(9)));
+        ASSERT_EQ(path.rfind(home + "/", 0), 0u) << path;
+        EXPECT_THAT(index, HasSubstr("~" + path.substr(home.size())));
     }
     {
-        const ScopedEnvironment home("HOME", "/home/ann");
-        const ScopedEnvironment config("XDG_CONFIG_HOME", "/srv/config");
+        const test::ScopedEnv homeVariable("HOME", home.c_str());
+        const test::ScopedEnv configVariable("XDG_CONFIG_HOME", config.c_str());
         const std::string path = IniPathIn(FindWindowsDirectory().directory);
-        ASSERT_EQ(path.rfind("/srv/config/", 0), 0u) << path;
-        EXPECT_THAT(index, HasSubstr("$XDG_CONFIG_HOME" + path.substr(11)));
+        ASSERT_EQ(path.rfind(config + "/", 0), 0u) << path;
+        EXPECT_THAT(index, HasSubstr("$XDG_CONFIG_HOME" + path.substr(config.size())));
     }
 }
 
