@@ -123,6 +123,22 @@ TEST_F(HelpEngineTest, IndexOpensTheHelpWindowWithTheIndex)
     EXPECT_EQ(OpenHelpWindow(), nullptr);
 }
 
+TEST_F(HelpEngineTest, ATopicIsShownByItsIdAndAnUnknownIdShowsTheIndex)
+{
+    SetHelpDirectories({withFile_.path()});
+    WinHelpTopic(main_, QStringLiteral("ZVHELP.HLP"), QStringLiteral("keyboard"));
+    HelpWindow *help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("keyboard"));
+    EXPECT_EQ(help->Browser()->document()->firstBlock().text(), QStringLiteral("Using the keyboard"));
+    for (const QString &id : {QStringLiteral("no-such-topic"), QString()}) {
+        WinHelpTopic(main_, QStringLiteral("ZVHELP.HLP"), id);
+        EXPECT_EQ(OpenHelpWindow(), help);
+        EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index")) << id.toStdString();
+    }
+}
+
 TEST_F(HelpEngineTest, MissingFileIsReportedInTheHelpWindow)
 {
     SetHelpDirectories({empty_.path()});
