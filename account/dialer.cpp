@@ -24,7 +24,10 @@ void Tell(const DialerHooks &hooks, const std::string &text)
 }
 
 // Auto-answer off and a reset, whatever became of the dial. A modem that
-// takes neither leaves nothing more to do: the port is closed as usual.
+// takes neither leaves nothing more to do: the port is closed as usual. After
+// a write that ran out of its time limit, these two and the close wait only
+// for the port's short grace time (see WriteComm), so a held line does not
+// keep the window frozen once the user has been told.
 void HangUpAndClose(CommId port, const DialerHooks &hooks)
 {
     std::string modemCommand = "+++~~~ATS0=0" + LineEnd;

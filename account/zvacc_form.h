@@ -30,6 +30,7 @@ public:
     ~ZVAcc() override;
 
     void OnLoad() override;
+    QString HelpTopic() const override { return QStringLiteral("account"); }
 
     void LoadAccountData();
     void ShowAccountData();

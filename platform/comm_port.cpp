@@ -57,24 +57,42 @@ int PortNumber(const std::string &portName)
     return name[3] - '0';
 }
 
-constexpr size_t SlotCount = 16;
-std::array<int, SlotCount> slots = [] {
-    std::array<int, SlotCount> all{};
-    all.fill(-1);
-    return all;
-}();
+// An open port: its descriptor, and once a write has run out of its time
+// limit, the grace time left for everything after it.
+struct Port {
+    int fd = -1;
+    bool stalled = false;
+    int graceMs = 0;
+};
 
-int FdOf(CommId id)
+constexpr size_t SlotCount = 16;
+std::array<Port, SlotCount> slots{};
+
+Port *PortOf(CommId id)
 {
-    if (id < 0 || static_cast<size_t>(id) >= SlotCount)
-        return -1;
-    return slots[static_cast<size_t>(id)];
+    if (id < 0 || static_cast<size_t>(id) >= SlotCount || slots[static_cast<size_t>(id)].fd < 0)
+        return nullptr;
+    return &slots[static_cast<size_t>(id)];
 }
 
 int MillisecondsLeft(Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? static_cast<int>(left) : 0;
+}
+
+// How long the port's next wait may last: the full limit, or on a stalled
+// port what is left of its grace time.
+int WaitLimit(const Port &port, int limitMs)
+{
+    return port.stalled ? port.graceMs : limitMs;
+}
+
+// A stalled port's grace time less what the wait that began at `start` used.
+void UseGrace(Port &port, Clock::time_point start)
+{
+    const auto used = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    port.graceMs = used >= port.graceMs ? 0 : port.graceMs - static_cast<int>(used);
 }
 
 // Keeps a write to a device whose other side has gone from raising SIGPIPE:
@@ -137,7 +155,7 @@ CommId OpenComm(const char *portName, int /*receiveQueue*/, int /*transmitQueue*
         return CommBadName;
 
     size_t slot = 0;
-    while (slot < SlotCount && slots[slot] >= 0)
+    while (slot < SlotCount && slots[slot].fd >= 0)
         ++slot;
     if (slot == SlotCount)
         return CommNoSlot;
@@ -161,22 +179,25 @@ CommId OpenComm(const char *portName, int /*receiveQueue*/, int /*transmitQueue*
         ::close(fd);
         return busy ? CommInUse : CommNoDevice;
     }
-    slots[slot] = fd;
+    slots[slot] = Port{fd};
     return static_cast<CommId>(slot);
 }
 
 int WriteComm(CommId id, const char *bytes, int length)
 {
-    const int fd = FdOf(id);
-    if (fd < 0)
+    Port *port = PortOf(id);
+    if (!port)
         return CommBadId;
     if (!bytes || length <= 0)
         return 0;
 
     SigPipeBlock block;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CommWriteLimitMs);
+    const int fd = port->fd;
+    const Clock::time_point start = Clock::now();
+    const Clock::time_point deadline = start + std::chrono::milliseconds(WaitLimit(*port, CommWriteLimitMs));
     int sent = 0;
     bool failed = false;
+    bool timedOut = false;
     while (sent < length) {
         const ssize_t n = ::write(fd, bytes + sent, static_cast<size_t>(length - sent));
         if (n > 0) {
@@ -188,14 +209,17 @@ int WriteComm(CommId id, const char *bytes, int length)
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
             // The device's queue is full: wait for room, but not for ever.
             const int left = MillisecondsLeft(deadline);
-            if (left == 0)
+            if (left == 0) {
+                timedOut = true;
                 break;
+            }
             pollfd wait{fd, POLLOUT, 0};
             const int ready = ::poll(&wait, 1, left);
             if (ready < 0 && errno == EINTR)
                 continue;
             if (ready <= 0 || (wait.revents & (POLLERR | POLLHUP | POLLNVAL))) {
                 failed = ready < 0 || wait.revents != 0;
+                timedOut = !failed;
                 break;
             }
             continue;
@@ -205,6 +229,12 @@ int WriteComm(CommId id, const char *bytes, int length)
         failed = true; // EIO after a hang-up, EPIPE, or a device that takes nothing
         break;
     }
+    if (port->stalled) {
+        UseGrace(*port, start);
+    } else if (timedOut) {
+        port->stalled = true;
+        port->graceMs = CommStalledGraceMs;
+    }
     if (sent == 0 && failed)
         return CommIoError;
     return sent;
@@ -212,15 +242,17 @@ int WriteComm(CommId id, const char *bytes, int length)
 
 CommId CloseComm(CommId id)
 {
-    const int fd = FdOf(id);
-    if (fd < 0)
+    Port *port = PortOf(id);
+    if (!port)
         return CommBadId;
-    slots[static_cast<size_t>(id)] = -1;
+    const int fd = port->fd;
+    const int limitMs = WaitLimit(*port, CommDrainLimitMs);
+    *port = Port{};
 
     // Give the queued bytes time to reach the device; what is still queued
-    // at the limit is dropped, so that the close itself does not wait on a
-    // stalled line.
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CommDrainLimitMs);
+    // at the limit (at once, on a stalled port whose grace time is used up)
+    // is dropped, so that the close itself does not wait on a stalled line.
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     for (;;) {
         int queued = 0;
         if (::ioctl(fd, TIOCOUTQ, &queued) != 0 || queued <= 0)

@@ -39,6 +39,12 @@ CommId OpenComm(const char *portName, int receiveQueue, int transmitQueue);
 // the write time limit passed before the device took any), or a negative
 // value when the device failed before taking any. Never waits for the device
 // much longer than the write time limit.
+//
+// A port on which a write has once run out of its time limit is stalled:
+// from then on its later writes and the drain of its close share one short
+// grace time between them, and what the line does not take within it is
+// given up at once, so that a line held by the modem costs the user one
+// write limit, not one for every command that follows.
 int WriteComm(CommId id, const char *bytes, int length);
 
 // Lets queued bytes go out (within a time limit, after which they are
@@ -46,8 +52,10 @@ int WriteComm(CommId id, const char *bytes, int length);
 CommId CloseComm(CommId id);
 
 // How long WriteComm waits for room and CloseComm for the bytes to drain,
-// in milliseconds.
+// in milliseconds, and the grace time a stalled port has left for all that
+// follows.
 constexpr int CommWriteLimitMs = 2000;
 constexpr int CommDrainLimitMs = 3000;
+constexpr int CommStalledGraceMs = 250;
 
 } // namespace zv

@@ -16,6 +16,11 @@ void ShowHelpIndex(QWidget *owner)
     WinHelp(owner, HelpFileName, HelpIndex, 0);
 }
 
+void ShowHelpTopic(QWidget *owner, const QString &topicId)
+{
+    WinHelpTopic(owner, HelpFileName, topicId);
+}
+
 void CloseHelp(QWidget *mainWindow)
 {
     WinHelp(mainWindow, HelpFileName, HelpQuit, 0);

@@ -63,7 +63,7 @@ void AttachTo(HelpWindow *window, QWidget *owner)
         handle->setTransientParent(parent);
 }
 
-void LoadInto(HelpWindow *window, const QString &helpFile)
+void LoadInto(HelpWindow *window, const QString &helpFile, const QString &topicId)
 {
     const QString path = FindHelpFile(helpFile);
     if (path.isEmpty()) {
@@ -92,6 +92,8 @@ void LoadInto(HelpWindow *window, const QString &helpFile)
         return;
     }
     window->ShowIndex(help);
+    if (!topicId.isEmpty())
+        window->ShowTopic(topicId);
 }
 
 } // namespace
@@ -151,15 +153,7 @@ void WinHelp(QWidget *owner, const QString &helpFile, int command, std::uint32_t
 {
     QPointer<HelpWindow> &window = Window();
     switch (command) {
-    case HelpIndex:
-        if (!window)
-            window = MakeWindow(owner);
-        AttachTo(window, owner);
-        LoadInto(window, helpFile);
-        window->show();
-        window->raise();
-        window->activateWindow();
-        break;
+    case HelpIndex: WinHelpTopic(owner, helpFile, {}); break;
     case HelpQuit:
         if (window) {
             window->close();
@@ -169,6 +163,20 @@ void WinHelp(QWidget *owner, const QString &helpFile, int command, std::uint32_t
         break;
     default: break;
     }
+}
+
+void WinHelpTopic(QWidget *owner, const QString &helpFile, const QString &topicId)
+{
+    // The application's one help window, made when first asked for, with
+    // the file loaded afresh and brought to the front.
+    QPointer<HelpWindow> &window = Window();
+    if (!window)
+        window = MakeWindow(owner);
+    AttachTo(window, owner);
+    LoadInto(window, helpFile, topicId);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace zv

@@ -20,6 +20,10 @@ inline constexpr int HelpIndex = 3; // show the help file's index
 
 // Other commands are ignored; data is unused by both commands.
 void WinHelp(QWidget *owner, const QString &helpFile, int command, std::uint32_t data);
+// Shows the help file as HelpIndex does, at the topic with the given id; the
+// index stays one Back away. An empty id, or one the file has no topic for,
+// shows the index.
+void WinHelpTopic(QWidget *owner, const QString &helpFile, const QString &topicId);
 
 // The directories searched, in order.
 QStringList HelpDirectories();

@@ -28,6 +28,7 @@ public:
 
     void OnLoad() override;
     QAbstractButton *CancelButton() const override;
+    QString HelpTopic() const override { return QStringLiteral("schedule"); }
 
     // Every box shows its value in its display format.
     void ShowSchedule();

@@ -28,6 +28,7 @@ public:
     // Esc is CANCEL, as a click on it: the field left first keeps its text.
     QAbstractButton *CancelButton() const override;
     void reject() override;
+    QString HelpTopic() const override { return QStringLiteral("registration"); }
 
     // The fields in the order of the Enter cycle.
     const std::array<TextBox *, 10> &Fields() const { return fields_; }

@@ -93,10 +93,10 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
-    // F1 shows the help index from every window of the program; no control
-    // of a window takes F1 itself, so it arrives here.
+    // F1 in any window of the program shows the window's help topic; no
+    // control of a window takes F1 itself, so it arrives here.
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpIndex(this);
+        ShowHelpTopic(this, HelpTopic());
         return;
     }
     // Enter on a focused button clicks it (its own key handling does so

@@ -33,6 +33,8 @@ public:
     virtual void OnLoad() {}
     // The button that Esc clicks, if the window has one.
     virtual QAbstractButton *CancelButton() const { return nullptr; }
+    // The help topic F1 shows in this window; empty for the help index.
+    virtual QString HelpTopic() const { return {}; }
     // Esc: a click on the cancel button; a window without one stays open.
     void reject() override;
 
@@ -54,8 +56,8 @@ protected:
     // A close is refused: these windows have no control menu and close only
     // through their own buttons (or the application's Unload).
     void closeEvent(QCloseEvent *event) override;
-    // F1 shows the help index; Enter on a focused button clicks it; the rest
-    // is the dialog's (Esc is reject()).
+    // F1 shows the window's help topic; Enter on a focused button clicks it;
+    // the rest is the dialog's (Esc is reject()).
     void keyPressEvent(QKeyEvent *event) override;
     // No button is ever drawn as the dialog's default one.
     void showEvent(QShowEvent *event) override;

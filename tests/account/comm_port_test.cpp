@@ -10,6 +10,8 @@
 #include <chrono>
 #include <sstream>
 #include <string>
+#include <termios.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -18,6 +20,11 @@
 
 namespace zv {
 namespace {
+
+long long MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
 
 class CommPortTest : public ::testing::Test {
 protected:
@@ -115,7 +122,7 @@ TEST_F(CommPortTest, AWriteToAHungUpDeviceFailsAndTheCloseStillWorks)
     EXPECT_GE(CloseComm(id), 0);
 }
 
-TEST_F(CommPortTest, AWriteToADeviceThatTakesNothingGivesUp)
+TEST_F(CommPortTest, AWriteToADeviceThatTakesNothingGivesUpAndWhatFollowsDoesNotWaitAgain)
 {
     // Nobody reads the modem side, so the device's queue fills up; the write
     // returns with part of the bytes instead of waiting for ever.
@@ -128,10 +135,33 @@ TEST_F(CommPortTest, AWriteToADeviceThatTakesNothingGivesUp)
     const int taken = WriteComm(id, lots.data(), static_cast<int>(lots.size()));
     EXPECT_GT(taken, 0);
     EXPECT_LT(taken, static_cast<int>(lots.size()));
+    // The line has stalled: the next command and the close are given up
+    // within the short grace time, not after another write limit each.
+    const auto gaveUp = std::chrono::steady_clock::now();
+    EXPECT_EQ(WriteComm(id, "ATZ\r\n", 5), 0);
     EXPECT_GE(CloseComm(id), 0);
-    // The write and the close each gave up at their limits (with a second to spare).
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(CommWriteLimitMs + CommDrainLimitMs + 1000));
+    EXPECT_LT(MillisecondsSince(gaveUp), CommWriteLimitMs / 2);
+    // The first write gave up at its limit (with a second to spare).
+    EXPECT_LT(MillisecondsSince(start), CommWriteLimitMs + 1000);
+
+    // A port opened afresh has its full write limit again: a line held for
+    // longer than the grace time still takes the command.
+    test::PtyModem next;
+    ASSERT_TRUE(next.MapAs(settings_, 2));
+    const int device = ::open(next.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(device, 0);
+    const CommId again = OpenComm("COM2", 128, 64);
+    ASSERT_GE(again, 0);
+    ASSERT_EQ(::tcflow(device, TCOOFF), 0);
+    std::thread release([device] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 * CommStalledGraceMs));
+        ::tcflow(device, TCOON);
+    });
+    EXPECT_EQ(WriteComm(again, "ATZ\r\n", 5), 5);
+    release.join();
+    EXPECT_EQ(next.Read(5), "ATZ\r\n");
+    EXPECT_EQ(CloseComm(again), 0);
+    ::close(device);
 }
 
 } // namespace

@@ -4,12 +4,15 @@
 // line closed before the port is opened, closed between the dial command and
 // the prompt, or a line that stops taking bytes for good or for a moment.
 // Each time the dial sequence ends with its own messages (the open failure,
-// the prompt, or the failure of a dial command not taken) and nothing waits
-// for ever; the port is let go of afterwards.
+// the prompt, or the failure of a dial command not taken), a held line costs
+// the user one write limit and no more; the port is let go of afterwards.
+#include <QFile>
+#include <QPushButton>
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -20,10 +23,13 @@
 
 #include "account/dial_hooks.h"
 #include "account/dialer.h"
+#include "account/zvacc_form.h"
 #include "platform/comm_port.h"
 #include "platform/message_box.h"
 #include "tests/account/pty_modem.h"
+#include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
+#include "widgets/text_box.h"
 
 namespace zv {
 namespace {
@@ -85,30 +91,56 @@ TEST_F(DialerFault, ModemGoneBetweenTheDialAndThePrompt)
     ExpectPortFree("Com2");
 }
 
-TEST_F(DialerFault, LineThatStopsTakingBytes)
+TEST_F(DialerFault, ALineThatStopsTakingBytesFailsInOneShortStep)
 {
     // The line's output is suspended (as by a modem holding flow control):
-    // nothing the program writes can leave. The dial command is not taken,
-    // which is a failure and said so; every write and the close give up at
-    // their time limits and the sequence ends.
+    // nothing the program writes can leave. DIAL in the account window gives
+    // up on the dial command at the write limit and says so; the hang-up
+    // commands and the close that follow do not wait that long again, so the
+    // window takes the keyboard back soon after the message, and nothing
+    // the program gave up on reaches the modem later.
     test::PtyModem modem;
     ASSERT_TRUE(modem.MapAs(SettingsDir(), 3));
+    QFile ini(QString::fromStdString(SettingsDir()) + QStringLiteral("/ZV.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Schedule]\r\nZVPhone=555-1234\r\nComPort=Com3\r\n");
+    ini.close();
     const int device = ::open(modem.DevicePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(device, 0);
     ASSERT_EQ(::tcflow(device, TCOOFF), 0);
+
+    FormRef<ZVAcc> window;
+    ZVAcc *form = window.Load();
+    form->DialPauseTime = std::chrono::milliseconds(10);
+    test::ShowAndActivate(form);
+    TextBox *phone = test::Control<TextBox>(form, "ZVPhone");
+    // Milliseconds since DIAL was pressed.
     const auto start = std::chrono::steady_clock::now();
-    DialBroker({"555-1234", "Com3"}, WindowDialerHooks(std::chrono::milliseconds(10)));
-    // Three writes and the close, each at most at its limit, and a few seconds to spare.
-    EXPECT_LT(std::chrono::steady_clock::now() - start,
-              std::chrono::milliseconds(3 * CommWriteLimitMs + CommDrainLimitMs + 3000));
-    const std::vector<QString> texts = Texts();
-    ASSERT_FALSE(texts.empty());
-    ASSERT_LE(texts.size(), 2u);
-    EXPECT_EQ(texts[0], QStringLiteral("Couldn't send the number to Com3\nCheck the modem!!"));
-    if (texts.size() == 2) {
-        EXPECT_EQ(texts[1], QStringLiteral("Com port not closed"));
-    }
+    auto sinceDial = [start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
+    std::optional<long long> told;
+    boxes_->OnBox = [&](const test::SeenBox &) {
+        if (!told)
+            told = sinceDial();
+    };
+    QTest::mouseClick(test::Control<QPushButton>(form, "Dial_01"), Qt::LeftButton);
+    test::ClickInto(phone);
+    test::Type(phone, QStringLiteral("9"));
+    const long long answered = sinceDial();
+    boxes_->OnBox = nullptr;
+
+    EXPECT_EQ(Texts(), std::vector<QString>{QStringLiteral("Couldn't send the number to Com3\nCheck the modem!!")});
+    EXPECT_EQ(phone->text(), QStringLiteral("555-12349"));
+    // The message after the write limit, and the window back well before a
+    // second limit would have passed.
+    ASSERT_TRUE(told.has_value());
+    EXPECT_LT(*told, 3000);
+    EXPECT_LT(answered, 3000);
+    window.Unload();
+
     ::tcflow(device, TCOON);
+    EXPECT_EQ(modem.ReadRest(), "");
     ::close(device);
     ExpectPortFree("Com3");
 }

@@ -11,10 +11,12 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <utility>
 
 #include "calculator/main_form.h"
 #include "platform/help_engine.h"
@@ -82,9 +84,13 @@ TEST_F(HelpEngineTest, IndexOpensTheHelpWindowWithTheIndex)
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Z&V Commission Calculator Help"));
     EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
     const QString text = help->Browser()->toPlainText();
-    for (const char *subject : {"Entering a trade", "The commission schedule",
+    for (const char *subject : {"Quick start", "Using the keyboard", "Entering a trade", "The commission schedule",
                                 "Your account card and dialing the broker", "Printing a calculation", "Printer setup"})
         EXPECT_THAT(text.toStdString(), HasSubstr(subject));
+    // Where the settings are, and the command-line program.
+    EXPECT_THAT(text.toStdString(), HasSubstr("~/.config/zvcalc/ZV.INI"));
+    EXPECT_THAT(text.toStdString(), HasSubstr("$XDG_CONFIG_HOME/zvcalc/ZV.INI"));
+    EXPECT_THAT(text.toStdString(), HasSubstr("zvquote"));
 
     // A link shows its topic; Back returns to the index.
     ClickLink(help->Browser(), QStringLiteral("Entering a trade"));
@@ -92,6 +98,13 @@ TEST_F(HelpEngineTest, IndexOpensTheHelpWindowWithTheIndex)
     EXPECT_THAT(help->Browser()->toPlainText().toStdString(), HasSubstr("dollars and sixteenths"));
     QTest::mouseClick(help->findChild<QPushButton *>(QStringLiteral("HelpBack")), Qt::LeftButton);
     EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
+    for (const auto &[link, topic] :
+         {std::pair{"Quick start", "quickstart"}, std::pair{"Using the keyboard", "keyboard"}}) {
+        ClickLink(help->Browser(), QString::fromLatin1(link));
+        EXPECT_EQ(help->CurrentTopic(), QString::fromLatin1(topic));
+        EXPECT_EQ(help->Browser()->document()->firstBlock().text(), QString::fromLatin1(link));
+        QTest::mouseClick(help->findChild<QPushButton *>(QStringLiteral("HelpBack")), Qt::LeftButton);
+    }
 
     // The main window still takes input: the help window is not modal.
     test::ShowAndActivate(main_);
@@ -108,6 +121,22 @@ TEST_F(HelpEngineTest, IndexOpensTheHelpWindowWithTheIndex)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(watched);
     EXPECT_EQ(OpenHelpWindow(), nullptr);
+}
+
+TEST_F(HelpEngineTest, ATopicIsShownByItsIdAndAnUnknownIdShowsTheIndex)
+{
+    SetHelpDirectories({withFile_.path()});
+    WinHelpTopic(main_, QStringLiteral("ZVHELP.HLP"), QStringLiteral("keyboard"));
+    HelpWindow *help = OpenHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(help));
+    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("keyboard"));
+    EXPECT_EQ(help->Browser()->document()->firstBlock().text(), QStringLiteral("Using the keyboard"));
+    for (const QString &id : {QStringLiteral("no-such-topic"), QString()}) {
+        WinHelpTopic(main_, QStringLiteral("ZVHELP.HLP"), id);
+        EXPECT_EQ(OpenHelpWindow(), help);
+        EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index")) << id.toStdString();
+    }
 }
 
 TEST_F(HelpEngineTest, MissingFileIsReportedInTheHelpWindow)

@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The help file format: reading topics and turning them into HTML, and the
-// program's own help file.
+// program's own help file: its subjects and links, and what it says checked
+// against the program itself (where the settings are, zvquote's options, the
+// quick start's example).
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <sstream>
 
+#include "calculator/calculate_trade.h"
+#include "calculator/sixteenths.h"
+#include "core/display_format.h"
 #include "platform/help_file.h"
+#include "schedule/settings_file.h"
+#include "tests/schedule/scratch_dir.h"
 
 namespace zv {
 namespace {
@@ -127,7 +135,8 @@ TEST(ProgramHelpFile, HasTheSubjectsAndNoBrokenLinks)
     for (const HelpBlock &block : file.Index()->blocks)
         for (const std::string &id : LinkTargets(block.text))
             linkedFromIndex.insert(id);
-    for (const char *subject : {"trade", "prices", "results", "schedule", "account", "printing", "printersetup"}) {
+    for (const char *subject :
+         {"quickstart", "keyboard", "trade", "prices", "results", "schedule", "account", "printing", "printersetup"}) {
         EXPECT_NE(file.Find(subject), nullptr) << subject;
         EXPECT_EQ(linkedFromIndex.count(subject), 1u) << subject << " is not in the index";
     }
@@ -137,6 +146,76 @@ TEST(ProgramHelpFile, HasTheSubjectsAndNoBrokenLinks)
             for (const std::string &id : LinkTargets(block.text))
                 EXPECT_NE(file.Find(id), nullptr) << topic.id << " links to missing " << id;
     }
+}
+
+// A topic's text, its blocks joined by line ends.
+std::string TopicText(const HelpFile &file, const char *id)
+{
+    std::string text;
+    if (const HelpTopic *topic = file.Find(id)) {
+        for (const HelpBlock &block : topic->blocks)
+            text += block.text + '\n';
+    }
+    return text;
+}
+
+TEST(ProgramHelpFile, TheIndexNamesTheSettingsFileWhereTheProgramKeepsIt)
+{
+    // The settings file the program opens, written as the help writes it:
+    // the home directory as "~", the variable's value as "$XDG_CONFIG_HOME".
+    const std::string index = TopicText(ParseHelpFile(ReadProgramHelpFile()), "index");
+    const std::string home = "/home/ann";
+    const std::string config = "/srv/config";
+    {
+        const test::ScopedEnv homeVariable("HOME", home.c_str());
+        const test::ScopedEnv unset("XDG_CONFIG_HOME", nullptr);
+        const std::string path = IniPathIn(FindWindowsDirectory().directory);
+        ASSERT_EQ(path.rfind(home + "/", 0), 0u) << path;
+        EXPECT_THAT(index, HasSubstr("~" + path.substr(home.size())));
+    }
+    {
+        const test::ScopedEnv homeVariable("HOME", home.c_str());
+        const test::ScopedEnv configVariable("XDG_CONFIG_HOME", config.c_str());
+        const std::string path = IniPathIn(FindWindowsDirectory().directory);
+        ASSERT_EQ(path.rfind(config + "/", 0), 0u) << path;
+        EXPECT_THAT(index, HasSubstr("$XDG_CONFIG_HOME" + path.substr(config.size())));
+    }
+}
+
+TEST(ProgramHelpFile, TheIndexNamesZvquoteWithOptionsItHas)
+{
+    // Every option the help gives zvquote is one its manual page describes.
+    std::ifstream in(ZV_ZVQUOTE_MANUAL, std::ios::binary);
+    std::ostringstream manual;
+    manual << in.rdbuf();
+    ASSERT_THAT(manual.str(), HasSubstr(".SH NAME\nzvquote "));
+
+    const std::string index = TopicText(ParseHelpFile(ReadProgramHelpFile()), "index");
+    EXPECT_THAT(index, HasSubstr("man zvquote"));
+    const std::regex option("--[a-z]+");
+    size_t options = 0;
+    for (auto it = std::sregex_iterator(index.begin(), index.end(), option); it != std::sregex_iterator(); ++it) {
+        ++options;
+        // The manual writes --name as \-\-name.
+        const std::regex described("\\\\-\\\\-" + it->str().substr(2) + "\\b");
+        EXPECT_TRUE(std::regex_search(manual.str(), described)) << it->str() << " is not an option of zvquote";
+    }
+    EXPECT_GE(options, 3u);
+}
+
+TEST(ProgramHelpFile, TheQuickStartShowsWhatTheProgramShows)
+{
+    // 100 shares at 25.8: the price box's text and the stock cost the
+    // program shows for them, as the quick start says.
+    const std::string quickStart = TopicText(ParseHelpFile(ReadProgramHelpFile()), "quickstart");
+    const PriceReading price = ReadSixteenths("25.8");
+    Trade trade;
+    trade.StkPrice = price.value;
+    CalculateFigures(trade, CommissionSchedule::Defaults(), "", "100", "");
+    EXPECT_THAT(quickStart, HasSubstr("type 100"));
+    EXPECT_THAT(quickStart, HasSubstr("Type 25.8"));
+    EXPECT_THAT(quickStart, HasSubstr("the box shows " + price.BoxText()));
+    EXPECT_THAT(quickStart, HasSubstr("Stock Cost " + Format(trade.StkCost, MoneyPattern)));
 }
 
 } // namespace

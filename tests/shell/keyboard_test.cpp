@@ -3,7 +3,8 @@
 // The keyboard outside the text boxes, through the windows' own key events:
 // Enter on a focused command button presses it, F10 and the arrows walk the
 // whole menu bar (the menu-less Account item included), F1 shows the help
-// index from every window and Esc closes the help window.
+// topic of the window it is pressed in (the index in the main window) and Esc
+// closes the help window.
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include "account/account_command.h"
@@ -55,13 +57,19 @@ protected:
         WithHelpFile::TearDown();
     }
 
-    // The help window once it is up with its index, or nullptr.
-    static HelpWindow *ShownIndex()
+    // The help window once it is up, or nullptr.
+    static HelpWindow *ShownHelp()
     {
         if (!test::WaitFor([] { return OpenHelpWindow() && OpenHelpWindow()->isVisible(); }))
             return nullptr;
-        HelpWindow *help = OpenHelpWindow();
-        return help->CurrentTopic() == QLatin1String("index") ? help : nullptr;
+        return OpenHelpWindow();
+    }
+
+    // The help window once it is up with its index, or nullptr.
+    static HelpWindow *ShownIndex()
+    {
+        HelpWindow *help = ShownHelp();
+        return help && help->CurrentTopic() == QLatin1String("index") ? help : nullptr;
     }
 
     // Esc in the help window closes it: true when it is gone.
@@ -350,21 +358,28 @@ TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromTheMainWindowAndEscClosesIt)
     EXPECT_EQ(test::Control<TextBox>(main_, "PremText")->text(), QStringLiteral(" "));
 }
 
-TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
+TEST_F(KeyboardTest, F1ShowsTheTopicOfEachModalWindow)
 {
-    // Each window as its command shows it, modal; the help window it opens
-    // takes the keyboard (Esc) even so, and the window closes as usual.
+    // Each window as its command shows it, modal. F1 there shows the help
+    // topic on that window, which names it by its caption (the about box,
+    // which has no topic of its own, the index); the help window takes the
+    // keyboard (Esc) even so, and the window closes as usual.
     const struct {
         const char *name;
         std::function<void()> open;
         void (*close)(Form *);
+        const char *topic;
+        const char *title; // the heading the help window shows
     } windows[] = {
         {"Configure", [this] { app_->ShowConfigure(); },
-         [](Form *f) { test::Control<QPushButton>(f, "Cancel")->click(); }},
-        {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { test::Control<QPushButton>(f, "Done")->click(); }},
+         [](Form *f) { test::Control<QPushButton>(f, "Cancel")->click(); }, "schedule", "The commission schedule"},
+        {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { test::Control<QPushButton>(f, "Done")->click(); }, "account",
+         "Your account card and dialing the broker"},
         {"OrderForm", [this] { app_->ShowOrderForm(); },
-         [](Form *f) { test::Control<QPushButton>(f, "OrdCancel")->click(); }},
-        {"Credit", [] { ShowAbout(); }, [](Form *f) { test::Control<QPushButton>(f, "Command1")->click(); }},
+         [](Form *f) { test::Control<QPushButton>(f, "OrdCancel")->click(); }, "registration",
+         "Ordering your own copy"},
+        {"Credit", [] { ShowAbout(); }, [](Form *f) { test::Control<QPushButton>(f, "Command1")->click(); }, "index",
+         "Contents"},
     };
     app_->LoadConfigureHidden();
     for (const auto &w : windows) {
@@ -373,9 +388,19 @@ TEST_F(KeyboardTest, F1ShowsTheHelpIndexFromEveryModalWindow)
             ASSERT_EQ(modal->objectName(), QString::fromLatin1(w.name));
             ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
             Press(modal, Qt::Key_F1);
-            HelpWindow *help = ShownIndex();
+            HelpWindow *help = ShownHelp();
             EXPECT_NE(help, nullptr);
             if (help) {
+                EXPECT_EQ(help->CurrentTopic(), QString::fromLatin1(w.topic));
+                const QTextDocument *shown = help->Browser()->document();
+                EXPECT_EQ(shown->firstBlock().text(), QString::fromLatin1(w.title));
+                if (std::string(w.topic) != "index") {
+                    EXPECT_TRUE(shown->toPlainText().contains(modal->windowTitle()))
+                        << "the topic does not name the window " << modal->windowTitle().toStdString();
+                    // The index is one Back away.
+                    QTest::mouseClick(help->findChild<QPushButton *>(QStringLiteral("HelpBack")), Qt::LeftButton);
+                    EXPECT_EQ(help->CurrentTopic(), QStringLiteral("index"));
+                }
                 EXPECT_TRUE(EscapeClosesHelp(help));
             }
             EXPECT_TRUE(modal->isVisible());
@@ -393,7 +418,7 @@ TEST_F(KeyboardTest, HelpOpenedFromAModalWindowOutlivesIt)
                      [&](Form *modal) {
                          ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
                          Press(modal, Qt::Key_F1);
-                         help = ShownIndex();
+                         help = ShownHelp();
                          ASSERT_TRUE(help);
                          test::Control<QPushButton>(modal, "Done")->click();
                      });
