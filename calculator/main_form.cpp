@@ -67,26 +67,30 @@ constexpr ControlRow Layout[] = {
     // A result is named as a screen reader tells the two positions apart.
     FrameRow("Frame2", "Stock Position", {240, 3000, 2655, 1815}, Position),
     LabelRow("Label6", "Stock Cost", {120, 360, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkCostCap", "", {1200, 360, 1215, 255}, Result).In("Frame2").Spoken("Stock Cost", "Label6"),
+    LabelRow("StkCostCap", "", {1200, 360, 1215, 255}, Result, false).In("Frame2").Spoken("Stock Cost", "Label6"),
     LabelRow("Label7", "Commission", {120, 720, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkComCap", "", {1200, 720, 1215, 255}, Result).In("Frame2").Spoken("Stock Commission", "Label7"),
+    LabelRow("StkComCap", "", {1200, 720, 1215, 255}, Result, false).In("Frame2").Spoken("Stock Commission", "Label7"),
     LabelRow("Label8", "Investment", {120, 1080, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkInvCap", "", {1200, 1080, 1215, 255}, Result).In("Frame2").Spoken("Stock Investment", "Label8"),
+    LabelRow("StkInvCap", "", {1200, 1080, 1215, 255}, Result, false).In("Frame2").Spoken("Stock Investment", "Label8"),
     LabelRow("Label9", "Return", {120, 1440, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkRetCap", "", {1200, 1440, 1215, 255}, Result).In("Frame2").Spoken("Stock Return", "Label9"),
+    LabelRow("StkRetCap", "", {1200, 1440, 1215, 255}, Result, false).In("Frame2").Spoken("Stock Return", "Label9"),
 
     FrameRow("Frame3", "Option Position", {3120, 3000, 2655, 1815}, Position),
     LabelRow("Label10", "Premiums", {120, 360, 975, 255}, Caption).In("Frame3"),
     // The premiums' result alone has a white background.
-    LabelRow("OptPremCap", "", {1200, 360, 1215, 255}, Result.Back(Rgb::White))
+    LabelRow("OptPremCap", "", {1200, 360, 1215, 255}, Result.Back(Rgb::White), false)
         .In("Frame3")
         .Spoken("Option Premiums", "Label10"),
     LabelRow("Label11", "Commission", {120, 720, 975, 255}, Caption).In("Frame3"),
-    LabelRow("OptComCap", "", {1200, 720, 1215, 255}, Result).In("Frame3").Spoken("Option Commission", "Label11"),
+    LabelRow("OptComCap", "", {1200, 720, 1215, 255}, Result, false)
+        .In("Frame3")
+        .Spoken("Option Commission", "Label11"),
     LabelRow("Label12", "Investment", {120, 1080, 975, 255}, Caption).In("Frame3"),
-    LabelRow("OptInvCap", "", {1200, 1080, 1215, 255}, Result).In("Frame3").Spoken("Option Investment", "Label12"),
+    LabelRow("OptInvCap", "", {1200, 1080, 1215, 255}, Result, false)
+        .In("Frame3")
+        .Spoken("Option Investment", "Label12"),
     LabelRow("Label13", "Return", {120, 1440, 975, 255}, Caption).In("Frame3"),
-    LabelRow("OptRetCap", "", {1200, 1440, 1215, 255}, Result).In("Frame3").Spoken("Option Return", "Label13"),
+    LabelRow("OptRetCap", "", {1200, 1440, 1215, 255}, Result, false).In("Frame3").Spoken("Option Return", "Label13"),
 };
 
 void ShowValue(QLabel *label, Single value)

@@ -39,23 +39,23 @@ constexpr ControlRow Layout[] = {
 
     FrameRow("Frame2", "Stock Position", {240, 1920, 2655, 1935}, Caption),
     LabelRow("Label6", "Stock Cost", {120, 360, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkCostPrn", "", {1320, 360, 1095, 255}, Amount).In("Frame2"),
+    LabelRow("StkCostPrn", "", {1320, 360, 1095, 255}, Amount, false).In("Frame2"),
     LabelRow("Label7", "Commission", {120, 720, 1095, 255}, Caption).In("Frame2"),
-    LabelRow("StkComPrn", "", {1320, 720, 1095, 255}, Amount).In("Frame2"),
+    LabelRow("StkComPrn", "", {1320, 720, 1095, 255}, Amount, false).In("Frame2"),
     LabelRow("Label8", "Investment", {120, 1080, 1095, 255}, Caption).In("Frame2"),
-    LabelRow("StkInvPrn", "", {1320, 1080, 1095, 255}, Amount).In("Frame2"),
+    LabelRow("StkInvPrn", "", {1320, 1080, 1095, 255}, Amount, false).In("Frame2"),
     LabelRow("Label9", "Return", {120, 1440, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkRetPrn", "", {1320, 1440, 1095, 255}, Amount).In("Frame2"),
+    LabelRow("StkRetPrn", "", {1320, 1440, 1095, 255}, Amount, false).In("Frame2"),
 
     FrameRow("Frame3", "Option Position", {3000, 1920, 2655, 1935}, Caption),
     LabelRow("Label10", "Premiums", {120, 360, 1095, 255}, Caption).In("Frame3"),
-    LabelRow("OptPremPrn", "", {1320, 360, 1095, 255}, Amount).In("Frame3"),
+    LabelRow("OptPremPrn", "", {1320, 360, 1095, 255}, Amount, false).In("Frame3"),
     LabelRow("Label11", "Commission", {120, 720, 1095, 255}, Caption).In("Frame3"),
-    LabelRow("OptComPrn", "", {1320, 720, 1095, 255}, Amount).In("Frame3"),
+    LabelRow("OptComPrn", "", {1320, 720, 1095, 255}, Amount, false).In("Frame3"),
     LabelRow("Label12", "Investment", {120, 1080, 1095, 255}, Caption).In("Frame3"),
-    LabelRow("OptInvPrn", "", {1320, 1080, 1095, 255}, Amount).In("Frame3"),
+    LabelRow("OptInvPrn", "", {1320, 1080, 1095, 255}, Amount, false).In("Frame3"),
     LabelRow("Label13", "Return", {120, 1440, 1095, 255}, Caption).In("Frame3"),
-    LabelRow("OptRetPrn", "", {1320, 1440, 1095, 255}, Amount).In("Frame3"),
+    LabelRow("OptRetPrn", "", {1320, 1440, 1095, 255}, Amount, false).In("Frame3"),
 };
 
 // The field each text box and amount label shows.

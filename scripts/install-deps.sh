@@ -15,7 +15,7 @@ PACKAGES="
   fonts-liberation fonts-dejavu-core
   libfontconfig-dev libcups2-dev
 "
-# The tests (a private print server, an X server, the desktop and package
+# The tests (a private print server, an X server and a window manager, the desktop and package
 # checkers, the format check), the benchmarks, the fuzz targets and the
 # Debian package.
 TEST_PACKAGES="
@@ -23,7 +23,7 @@ TEST_PACKAGES="
   clang-format
   qt6-qpa-plugins locales
   cups cups-client cups-bsd poppler-utils zlib1g-dev
-  xvfb xauth x11-utils libxcb1-dev desktop-file-utils librsvg2-bin
+  xvfb xauth x11-utils libxcb1-dev openbox desktop-file-utils librsvg2-bin
   appstream groff-base dpkg-dev file lintian
   dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
   clang libclang-rt-14-dev

@@ -3,9 +3,11 @@
 #include "widgets/bordered_label.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <qdrawutil.h>
 
 #include "platform/look.h"
+#include "widgets/fitted_text.h"
 
 namespace zv {
 
@@ -18,10 +20,22 @@ BorderedLabel::BorderedLabel(const QString &caption, QWidget *parent)
 
 void BorderedLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    const int indent = std::max(this->indent(), 0);
+    const QRect inner = contentsRect().adjusted(indent, 0, -indent, 0);
+    QPainter painter(this);
+    painter.setFont(font());
+    if (wordWrap() || FitsWidth(painter, inner.width(), text())) {
+        painter.end();
+        QLabel::paintEvent(event);
+        painter.begin(this);
+    } else {
+        // A one-line figure wider than the label: narrowed to its width,
+        // never cut or broken.
+        painter.setPen(palette().color(QPalette::WindowText));
+        DrawFittedText(painter, inner, static_cast<int>(alignment()), text());
+    }
     // The label painted its frame in its text colour; the border is redrawn
     // over it, line for line, in the frame colour.
-    QPainter painter(this);
     qDrawPlainRect(&painter, frameRect(), Colour::Black, lineWidth());
 }
 

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <algorithm>
 
+#include "widgets/fitted_text.h"
+
 namespace zv {
 
 namespace {
@@ -81,13 +83,14 @@ void PageCanvas::Label(const TwipsRect &rect, const QString &text, const LabelSt
         const int indent = Device({rect.left + TextIndentTwips, 0, 1, 1}).left() - area.left();
         inner.adjust(indent, LineWidth(), -indent, -LineWidth());
     }
-    int flags = static_cast<int>(style.align);
-    flags |= wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine;
     p_.save();
     p_.setClipRect(area);
     p_.setFont(style.font);
     p_.setPen(style.text);
-    p_.drawText(inner, flags, text);
+    if (wordWrap)
+        p_.drawText(inner, static_cast<int>(style.align) | Qt::TextWordWrap, text);
+    else
+        DrawFittedText(p_, inner, static_cast<int>(style.align), text);
     p_.restore();
 }
 
@@ -106,8 +109,7 @@ void PageCanvas::TextBox(const TwipsRect &rect, const QString &text, const BoxSt
     p_.setClipRect(area);
     p_.setFont(style.font);
     p_.setPen(style.text);
-    p_.drawText(
-        inner, static_cast<int>((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    DrawFittedText(p_, inner, static_cast<int>((horizontal & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), text);
     p_.restore();
 }
 

@@ -3,6 +3,7 @@
 // The main window's trade entry through real key, mouse and focus events.
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QProcess>
@@ -10,12 +11,14 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "calculator/main_form.h"
 #include "platform/beep.h"
 #include "tests/support/controls.h"
 #include "tests/support/main_window_test.h"
 #include "widgets/artwork.h"
+#include "widgets/controls.h"
 #include "widgets/text_box.h"
 
 namespace zv {
@@ -122,6 +125,50 @@ TEST_F(MainFormTest, ShowsAllEightResultsOfATrade)
     EXPECT_EQ(trade.OptPrem, 2500.0f);
     for (QLabel *label : {test::Control<QLabel>(form_, "StkCostCap"), test::Control<QLabel>(form_, "OptRetCap")})
         EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+}
+
+// The columns of a label's own pixels that hold ink (not its back colour),
+// inside its one-pixel border.
+std::vector<int> InkColumns(QLabel *label)
+{
+    const QImage image = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb back = label->palette().color(QPalette::Window).rgb();
+    std::vector<int> columns;
+    for (int x = 1; x < image.width() - 1; ++x) {
+        for (int y = 1; y < image.height() - 1; ++y) {
+            if (image.pixel(x, y) != back) {
+                columns.push_back(x);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// An amount too long for its box is shown whole on one line, narrowed to
+// the box: never broken at a comma onto a cut-off second line, never cut at
+// the box's edge. 99,999,999 shares at 999 15/16 cost 99,993,747,456.00.
+TEST_F(MainFormTest, AnAmountTooLongForItsBoxIsShownWholeOnOneLine)
+{
+    EnterTrade("99999999", "999.15", "", "");
+    QLabel *cost = test::Control<QLabel>(form_, "StkCostCap");
+    ASSERT_EQ(cost->text(), QStringLiteral("99,993,747,456.00"));
+    ASSERT_GT(cost->fontMetrics().horizontalAdvance(cost->text()), cost->contentsRect().width())
+        << "the amount fits its box: the test shows nothing";
+    EXPECT_EQ(DesignedRect(cost).height, 255);
+    const std::vector<int> ink = InkColumns(cost);
+    ASSERT_FALSE(ink.empty());
+    // The text keeps clear of the border on both sides, as a figure that
+    // fits does: nothing of it runs into the edge.
+    const int indent = cost->indent();
+    EXPECT_GE(ink.front(), cost->contentsRect().left() + indent) << "the amount is cut at the box's left edge";
+    EXPECT_LE(ink.back(), cost->contentsRect().right() - indent) << "the amount runs past the box's right edge";
+    // A figure that fits is drawn as before, against the right edge.
+    EnterTrade("100", "25.8", "", "");
+    ASSERT_EQ(cost->text(), QStringLiteral("2,550.00"));
+    const std::vector<int> fits = InkColumns(cost);
+    ASSERT_FALSE(fits.empty());
+    EXPECT_GT(fits.front(), cost->width() / 3);
 }
 
 struct PriceEntry {

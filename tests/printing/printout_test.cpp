@@ -216,6 +216,56 @@ TEST_F(PrintoutTest, AFailedPrintoutSaysSoAndLeavesNoFile)
         EXPECT_NE(::stat(path.c_str(), &seen), 0) << path;
 }
 
+// A word of the page and its box, in points, as pdftotext -bbox gives it.
+struct PlacedWord {
+    std::string text;
+    double left, right;
+};
+
+std::vector<PlacedWord> PlacedWords(const std::string &bbox)
+{
+    std::vector<PlacedWord> words;
+    const std::regex word(
+        R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+    for (std::sregex_iterator it(bbox.begin(), bbox.end(), word), end; it != end; ++it)
+        words.push_back({(*it)[3], std::stod((*it)[1]), std::stod((*it)[2])});
+    return words;
+}
+
+// A figure too long for its field is printed whole on one line, narrowed to
+// the field: it neither runs left over its caption nor is cut. 99,999,999
+// shares (shown as 100,000,000) at 999 15/16 cost 99,993,747,456.00.
+TEST_F(PrintoutTest, AFigureTooLongForItsFieldIsPrintedWholeWithinIt)
+{
+    const std::string pdf = dir_ + "/long.pdf";
+    const Outcome run = Quote("--defaults --shares 99999999 --price 999.15 --printout '" + pdf + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<PlacedWord> words = PlacedWords(Shell("pdftotext -bbox '" + pdf + "' -").out);
+    auto find = [&](const std::string &text) -> const PlacedWord * {
+        for (const PlacedWord &word : words) {
+            if (word.text == text)
+                return &word;
+        }
+        return nullptr;
+    };
+    const PlacedWord *cost = find("99,993,747,456.00");
+    // The count as a single holds it: 100,000,000.
+    const PlacedWord *shares = find("100,000,000");
+    // The captions on the fields' left, each 120 twips into its frame.
+    const PlacedWord *stockCaption = find("Stock");
+    const PlacedWord *sharesCaption = find("#");
+    ASSERT_TRUE(cost && shares && stockCaption && sharesCaption) << "a word is missing from the page";
+    auto points = [](int twips) { return twips / 20.0; };
+    // The stock cost's field begins 1320 twips into its frame; the count's
+    // ends at 1080 + 855.
+    EXPECT_GE(cost->left, stockCaption->left + points(1320 - 120) - 0.5) << "the stock cost runs out of its field";
+    EXPECT_LE(shares->right, sharesCaption->left + points(1080 + 855 - 120) + 0.5) << "the count runs out of its field";
+    // Against the same right edge as the commission below it, which fits.
+    const PlacedWord *commission = find("50,000,000.00");
+    ASSERT_NE(commission, nullptr);
+    EXPECT_NEAR(cost->right, commission->right, 1.5);
+}
+
 // What the path holds before and after a printout: its kind, inode, size,
 // owner, mode and bytes (of a regular file), and where a link leads.
 struct PathState {
