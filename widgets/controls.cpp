@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "widgets/bordered_label.h"
+#include "widgets/frame_box.h"
 #include "widgets/text_box.h"
 
 namespace zv {
@@ -105,7 +106,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, con
 QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
                      const QColor &text, const QColor &back, const QFont &font)
 {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame = new FrameBox(caption, parent);
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFont(font);
     frame->setFocusPolicy(Qt::NoFocus);

@@ -15,6 +15,7 @@
 
 #include "calculator/main_form.h"
 #include "platform/beep.h"
+#include "platform/look.h"
 #include "tests/support/controls.h"
 #include "tests/support/main_window_test.h"
 #include "widgets/artwork.h"
@@ -169,6 +170,36 @@ TEST_F(MainFormTest, AnAmountTooLongForItsBoxIsShownWholeOnOneLine)
     const std::vector<int> fits = InkColumns(cost);
     ASSERT_FALSE(fits.empty());
     EXPECT_GT(fits.front(), cost->width() / 3);
+}
+
+// Inside its border a frame is the window's light yellow, as the captions
+// and labels on it are, not the style's darker shade of it; the border stays.
+TEST_F(MainFormTest, FramesAreTheWindowsColourInside)
+{
+    for (const char *name : {"Frame1", "Frame2", "Frame3"}) {
+        SCOPED_TRACE(name);
+        auto *frame = test::Control<QWidget>(form_, name);
+        const QImage image = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // Every pixel inside, off the frame's controls, along its middle row.
+        const int y = image.height() / 2 + 2;
+        int inside = 0, border = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            bool onControl = false;
+            for (QWidget *child : frame->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                onControl = onControl || child->geometry().adjusted(-1, -1, 1, 1).contains(x, y);
+            if (onControl)
+                continue;
+            const QColor colour = image.pixelColor(x, y);
+            if (x > 4 && x < image.width() - 5) {
+                EXPECT_EQ(colour, Colour::LightYellow) << "at " << x << ", " << y;
+                ++inside;
+            } else if (colour != Colour::LightYellow) {
+                ++border;
+            }
+        }
+        EXPECT_GT(inside, 10);
+        EXPECT_GE(border, 2) << "the frame has no border line";
+    }
 }
 
 struct PriceEntry {
