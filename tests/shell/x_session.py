@@ -87,9 +87,10 @@ class WindowManager:
 
 
 class Program:
-    """zvcalc started in a home of its own, with an optional settings file."""
+    """zvcalc in a home of its own, with an optional settings file and more
+    environment; started at once unless told not to."""
 
-    def __init__(self, work, server, zvcalc, settings=None):
+    def __init__(self, work, server, zvcalc, settings=None, extra_env=None, start=True):
         self.home = tempfile.mkdtemp(dir=work)
         self.config = os.path.join(self.home, "config")
         runtime = os.path.join(self.home, "runtime")
@@ -108,8 +109,15 @@ class Program:
         for passed in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if passed in os.environ:
                 self.env[passed] = os.environ[passed]
+        self.env.update(extra_env or {})
+        self.zvcalc = zvcalc
         self.log = open(os.path.join(self.home, "zvcalc.log"), "w")
-        self.process = subprocess.Popen([zvcalc], env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+        self.process = None
+        if start:
+            self.start()
+
+    def start(self):
+        self.process = subprocess.Popen([self.zvcalc], env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
 
     def ini(self):
         return os.path.join(self.config, "zvcalc", "ZV.INI")
@@ -122,14 +130,18 @@ class Program:
             return ""
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(TIMEOUT)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-        self.log.close()
+        """Ends the program with SIGTERM; a Failure if it does not end on it."""
+        try:
+            if self.process and self.process.poll() is None:
+                self.process.terminate()
+                try:
+                    self.process.wait(TIMEOUT)
+                except subprocess.TimeoutExpired:
+                    self.process.kill()
+                    self.process.wait()
+                    raise Failure("the program did not end on SIGTERM")
+        finally:
+            self.log.close()
 
 
 class Session:
@@ -167,10 +179,10 @@ class Session:
                 return
             for child in children:
                 try:
-                    viewable = child.get_attributes().map_state == X.IsViewable
+                    managed = child.get_wm_state() is not None
                 except Exception:
                     continue
-                if child.get_wm_state() is not None or (viewable and self.title(child)):
+                if managed or (self.viewable(child) and self.title(child)):
                     found.append(child)
                 elif depth < 3:
                     walk(child, depth + 1)
@@ -178,21 +190,29 @@ class Session:
         walk(self.root, 0)
         return found
 
+    @staticmethod
+    def viewable(window):
+        """Whether the window is mapped and shown; a window gone since it was
+        listed (the toolkit's menus come and go) is not."""
+        try:
+            return window.get_attributes().map_state == X.IsViewable
+        except Exception:
+            return False
+
     def window_titled(self, title, viewable=True):
         """The client window of that title, once it is there (and mapped)."""
 
         def find():
             for window in self.client_windows():
-                if self.title(window) == title:
-                    if not viewable or window.get_attributes().map_state == X.IsViewable:
-                        return window
+                if self.title(window) == title and (not viewable or self.viewable(window)):
+                    return window
             return None
 
         return wait(find, "the window " + repr(title))
 
     def gone(self, title):
-        wait(lambda: all(self.title(w) != title or w.get_attributes().map_state != X.IsViewable
-                         for w in self.client_windows()), "the window %r to close" % title)
+        wait(lambda: all(self.title(w) != title or not self.viewable(w) for w in self.client_windows()),
+             "the window %r to close" % title)
 
     def key(self, name, modifiers=()):
         codes = [self.d.keysym_to_keycode(XK.string_to_keysym(m)) for m in modifiers]

@@ -23,7 +23,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x_session import Failure, Program, Session, WindowManager, XServer, X, Xatom, wait  # noqa: E402
+from x_session import Failure, Program, Session, WindowManager, XServer, Xatom, wait  # noqa: E402
 
 ZVCALC = sys.argv[1]
 MAIN = "Commission Calculator"
@@ -140,15 +140,14 @@ def dialogs_belong_to_the_main_window(work, server, managed):
                 # Minimized, it takes the main window with it: never the main
                 # window up and waiting while its dialog is out of sight.
                 s.minimize(dialog)
-                dialog_up = dialog.get_attributes().map_state == X.IsViewable
-                main_up = main.get_attributes().map_state == X.IsViewable
+                dialog_up = s.viewable(dialog)
+                main_up = s.viewable(main)
                 if main_up and not dialog_up:
                     raise Failure("%s was minimized on its own; the main window is up and blocked" % title)
                 # The main window brought to the front: its dialog comes with
                 # it and stays above it.
                 s.activate(main)
-                wait(lambda: dialog.get_attributes().map_state == X.IsViewable
-                     and main.get_attributes().map_state == X.IsViewable, "%s and the main window to be up" % title)
+                wait(lambda: s.viewable(dialog) and s.viewable(main), "%s and the main window to be up" % title)
                 stack = s.stacking()
                 if main.id not in stack or dialog.id not in stack or stack.index(dialog.id) < stack.index(main.id):
                     raise Failure("%s went behind the main window" % title)
@@ -180,7 +179,7 @@ def main():
                                     ("the dialogs", dialogs_belong_to_the_main_window)):
                     try:
                         check(work, server, managed)
-                    except Failure as failure:
+                    except Exception as failure:  # a Failure, or the X server's own error
                         failures.append("%s, %s: %s" % (name, where, failure))
                 try:
                     straight = main_window_results(work, server, managed, False)
@@ -189,7 +188,7 @@ def main():
                         failures.append("the main window, %s: a price typed before a switch to another program "
                                         "was not read, or the count after it was typed into an unblanked box"
                                         % where)
-                except Failure as failure:
+                except Exception as failure:
                     failures.append("the main window, %s: %s" % (where, failure))
             finally:
                 if wm:

@@ -19,21 +19,12 @@
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
 import time
 
-try:
-    from Xlib import X, XK, display
-    from Xlib.ext import xtest
-except ImportError:
-    print("python3-xlib is not installed (scripts/install-deps.sh --test installs it)")
-    sys.exit(77)
-
-if shutil.which("Xvfb") is None:
-    print("Xvfb is not installed (scripts/install-deps.sh --test installs it)")
-    sys.exit(77)
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x_session import Program, X, XK, XServer, display, xtest  # noqa: E402
 
 ZVCALC = sys.argv[1]
 STOP_AT_FIRST_MAP = sys.argv[2]
@@ -58,64 +49,17 @@ def fail(message):
     sys.exit(1)
 
 
-class XServer:
-    """Xvfb on a display it picks itself (-displayfd), with no TCP listener;
-    it keeps going between the program's runs (-noreset)."""
-
-    def __init__(self, work):
-        self.log = open(os.path.join(work, "xvfb.log"), "w")
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset", "-screen", "0",
-             "1024x768x24"],
-            pass_fds=(write_end,), stdout=self.log, stderr=subprocess.STDOUT)
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            while not number.endswith(b"\n"):
-                byte = pipe.read(1)
-                if not byte:
-                    fail("Xvfb gave no display number")
-                number += byte
-        self.name = ":" + number.decode().strip()
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.log.close()
-
-
-class Run:
-    """One start of the program in a home of its own."""
+class Run(Program):
+    """One start of the program in a home of its own, optionally stopped by a
+    preloaded library right after it asks for its window to be mapped."""
 
     def __init__(self, work, server, settings, stop_at_map):
-        self.home = tempfile.mkdtemp(dir=work)
-        config = os.path.join(self.home, "config")
-        runtime = os.path.join(self.home, "runtime")
-        os.makedirs(os.path.join(config, "zvcalc"))
-        os.mkdir(runtime, 0o700)
-        if settings is not None:
-            with open(os.path.join(config, "zvcalc", "ZV.INI"), "w", newline="") as ini:
-                ini.write(settings)
-        self.env = {
-            "PATH": "/usr/bin:/bin", "HOME": self.home, "XDG_CONFIG_HOME": config,
-            "XDG_RUNTIME_DIR": runtime, "DISPLAY": server.name, "QT_QPA_PLATFORM": "xcb",
-            "LANG": "C.UTF-8",
-            # A bus address that leads nowhere, so that no bus is started.
-            "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(self.home, "no-bus"),
-        }
-        for passed in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
-            if passed in os.environ:
-                self.env[passed] = os.environ[passed]
+        extra = {}
         if stop_at_map:
-            self.env["LD_PRELOAD"] = STOP_AT_FIRST_MAP
             # A sanitizer build takes a preloaded library ahead of its runtime.
-            self.env["ASAN_OPTIONS"] = self.env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"
-        self.log = open(os.path.join(self.home, "zvcalc.log"), "w")
-        self.process = None
-
-    def start(self):
-        self.process = subprocess.Popen([ZVCALC], env=self.env, stdout=self.log, stderr=subprocess.STDOUT)
+            extra = {"LD_PRELOAD": STOP_AT_FIRST_MAP,
+                     "ASAN_OPTIONS": os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0"}
+        super().__init__(work, server, ZVCALC, settings, extra, start=False)
 
     def wait_until_stopped(self):
         deadline = time.monotonic() + TIMEOUT
@@ -130,17 +74,6 @@ class Run:
 
     def go_on(self):
         os.kill(self.process.pid, signal.SIGCONT)
-
-    def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(TIMEOUT)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
-                fail("the program did not end on SIGTERM")
-        self.log.close()
 
 
 def wait_for_map(d, ignore):
