@@ -57,7 +57,8 @@ void FrameBox::paintEvent(QPaintEvent *)
     const int right = FirstPainted(border, w - 1, 0, h / 2, false);
     const int line = static_cast<int>(ratio + 0.5);
     if (top >= 0 && left >= 0 && bottom - top > 2 * line && right - left > 2 * line) {
-        const QRectF inside(QPointF(left + line, top + line) / ratio, QPointF(right - line + 1, bottom - line + 1) / ratio);
+        const QRectF inside(QPointF(left + line, top + line) / ratio,
+                            QPointF(right - line + 1, bottom - line + 1) / ratio);
         painter.fillRect(inside, palette().color(backgroundRole()));
     }
 
