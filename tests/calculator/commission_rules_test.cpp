@@ -126,6 +126,11 @@ INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockRuleTest,
                                            StockCase{2000, 250, "545.00", 23, 215},
                                            StockCase{2001, 250, "555.17", 23, 215}));
 
+// From $100,000 up a cost's double and its single differ by cents: 102,362
+// shares at 96 9/16 cost 9,884,330.625, stored as 9,884,331, whose commission
+// is 6,926.35 (the double's would be 6,926.34).
+INSTANTIATE_TEST_SUITE_P(CostAsASingle, StockRuleTest, ::testing::Values(StockCase{102362, 96.5625, "6,926.35"}));
+
 TEST(StockRuleTest, TierTestsAreStrictAndTheHigherTierWins)
 {
     CommissionSchedule schedule = CommissionSchedule::Defaults();

@@ -112,7 +112,9 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
                                "Far,5,3.16,1,1\r\n"
                                "Short,1,2\r\n"
                                "\"Low.\",5000,.8,5,0\r\n"
-                               "Half,1,.2,,\r\n");
+                               "Half,1,.2,,\r\n"
+                               "Big,4459,237.15,,\r\n"
+                               "Bigger,102362,96.9,,\r\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out,
               Header
@@ -120,7 +122,10 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
                     "Zero,0,,0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
                     "Low.,5000, 1/2,5,0,2500.00,180.00,2680.00,2320.00,0.00,46.00,46.00,-46.00\n"
                     // Exact half cents go to the even cent.
-                    "Half,1, 1/8,0,,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n");
+                    "Half,1, 1/8,0,,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n"
+                    // The commission, investment and return are of the cost as a single.
+                    "Big,4459,237 15/16,0,,1060963.25,926.46,1061889.75,1060036.75,0.00,0.00,0.00,0.00\n"
+                    "Bigger,102362,96 9/16,0,,9884331.00,6926.35,9891257.00,9877405.00,0.00,0.00,0.00,0.00\n");
     EXPECT_NE(run.err.find("line 3: company"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 5: price"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 6: expected 5 fields, found 3"), std::string::npos) << run.err;
