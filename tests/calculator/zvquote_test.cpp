@@ -131,6 +131,24 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
     EXPECT_NE(run.err.find("line 6: expected 5 fields, found 3"), std::string::npos) << run.err;
 }
 
+// Names about the length of a fixed-size copy and the longest a record
+// allows (its limit less the four commas) come out byte for byte.
+TEST(ZvquoteTest, CsvEchoesEveryCompanyNameWhole)
+{
+    const std::string alphabet = "Abcdefghijklmnopqrstuvwxyz";
+    const std::string names[] = {alphabet.substr(0, 15), alphabet.substr(0, 16), alphabet.substr(0, 17),
+                                 alphabet.substr(0, 18), std::string(64 * 1024 - 4, 'Z')};
+    std::string input = "company,shares,price,contracts,premium\n";
+    std::string expected = Header;
+    for (const std::string &name : names) {
+        input += name + ",,,,\n";
+        expected += name + ",0,,0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n";
+    }
+    const QuoteRun run = Quote("--defaults --csv", input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
+}
+
 TEST(ZvquoteTest, CsvRowsOverManyBlocksKeepTheirOrderAndFigures)
 {
     // More rows than zvquote calculates at once, with bad rows among them, so
