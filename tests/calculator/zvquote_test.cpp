@@ -265,6 +265,20 @@ TEST(ZvquoteTest, ReadsTheScheduleFromTheSettingsFileUnlessToldNotTo)
     EXPECT_NE(builtIn.out.find("A,10,10,0,,100.00,37.50,137.50,62.50,"), std::string::npos) << builtIn.out;
 }
 
+// With tier 6 from 600,000 (Value21) there is a gap above tier 5's To of
+// 500,000: a cost in it is above tier 5 and so at tier 6's charge
+// (tier 5's would be 545.21 and 587.50).
+TEST(ZvquoteTest, CsvChargesACostBetweenTier5AndTier6AtTier6)
+{
+    const QuoteRun run = Quote("--csv", "company,shares,price,contracts,premium\nA,2001,250,,\nB,2200,250,,\n",
+                               "[Schedule]\r\nValue21=600000\r\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              Header
+                  + "A,2001,250,0,,500250.00,545.17,500795.16,499704.84,0.00,0.00,0.00,0.00\n"
+                    "B,2200,250,0,,550000.00,579.00,550579.00,549421.00,0.00,0.00,0.00,0.00\n");
+}
+
 TEST(ZvquoteTest, CsvNeedsItsHeader)
 {
     for (const char *input : {"", "Acme,100,25,0,0\n", "company,shares,price\n"}) {
