@@ -16,8 +16,8 @@ PACKAGES="
   libfontconfig-dev libcups2-dev
 "
 # The tests (a private print server, an X server and a window manager, the desktop and package
-# checkers, the format check), the benchmarks, the fuzz targets and the
-# Debian package.
+# checkers, the format check, the tracer of a save's system calls), the
+# benchmarks, the fuzz targets and the Debian package.
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
@@ -27,6 +27,7 @@ TEST_PACKAGES="
   appstream groff-base dpkg-dev file lintian
   dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
   clang libclang-rt-14-dev
+  strace
 "
 
 case "${1:-}" in

@@ -124,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockRuleTest,
                                            // Tiers 5 and 6 charge the same 545.00 at 500,000; with tier
                                            // 6's fixed charge at 215 the edge shows (tier 6: 555.00).
                                            StockCase{2000, 250, "545.00", 23, 215},
-                                           StockCase{2001, 250, "555.17", 23, 215}));
+                                           StockCase{2001, 250, "555.17", 23, 215},
+                                           // With tier 6 from 600,000, 550,000 is above tier 5's To:
+                                           // tier 6 (579.00), not tier 5 (587.50).
+                                           StockCase{2200, 250, "579.00", 21, 600000}));
+
+// From $100,000 up a cost's double and its single differ by cents: 102,362
+// shares at 96 9/16 cost 9,884,330.625, stored as 9,884,331, whose commission
+// is 6,926.35 (the double's would be 6,926.34).
+INSTANTIATE_TEST_SUITE_P(CostAsASingle, StockRuleTest, ::testing::Values(StockCase{102362, 96.5625, "6,926.35"}));
 
 TEST(StockRuleTest, TierTestsAreStrictAndTheHigherTierWins)
 {

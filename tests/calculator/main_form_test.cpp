@@ -45,6 +45,7 @@ struct StockEntry {
     const char *shares;
     const char *price; // dollars.sixteenths as typed
     const char *commission;
+    const char *stockReturn = nullptr; // checked where given
 };
 
 std::ostream &operator<<(std::ostream &os, const StockEntry &c)
@@ -60,6 +61,9 @@ TEST_P(StockEntryTest, ShowsTheStockCommission)
     Enter(test::Control<TextBox>(form_, "NumShareText"), c.shares);
     Enter(test::Control<TextBox>(form_, "StkPriceText"), c.price);
     EXPECT_EQ(test::Control<QLabel>(form_, "StkComCap")->text(), c.commission) << c.shares << " at " << c.price;
+    if (c.stockReturn) {
+        EXPECT_EQ(test::Control<QLabel>(form_, "StkRetCap")->text(), c.stockReturn) << c.shares << " at " << c.price;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockEntryTest,
@@ -68,7 +72,11 @@ INSTANTIATE_TEST_SUITE_P(DefaultSchedule, StockEntryTest,
                                            StockEntry{"10", "10", "37.50"}, StockEntry{"200", "1", "37.50"},
                                            StockEntry{"1000", "1", "60.00"}, StockEntry{"5000", ".8", "180.00"},
                                            StockEntry{"50", ".8", "37.75"}, StockEntry{"2000", "300", "613.00"},
-                                           StockEntry{"100", "", "0.00"}, StockEntry{"0", "25", "0.00"}));
+                                           StockEntry{"100", "", "0.00"}, StockEntry{"0", "25", "0.00"},
+                                           // From $100,000 up a cost's double and its single differ
+                                           // by cents: the commission and return are of the single.
+                                           StockEntry{"4459", "237.15", "926.46", "1,060,036.75"},
+                                           StockEntry{"102362", "96.9", "6,926.35", "9,877,405.00"}));
 
 struct OptionEntry {
     const char *contracts;

@@ -3,6 +3,8 @@
 // The CSV reader and the quoting of one trade from text fields.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -206,6 +208,51 @@ TEST(CsvReaderTest, ReadsAcrossChunkBoundaries)
     ASSERT_EQ(records.size(), 200000u);
     EXPECT_EQ(records[123456].fields, (Fields{"name 123456", "12345", "25.8"}));
     EXPECT_EQ(records[199999].line, 200000);
+}
+
+// A stream of the text whose reads fail with EIO once `good` bytes have
+// been given, as a failing disk or network file system would.
+struct FailingText {
+    std::string text;
+    size_t good;
+    size_t pos = 0;
+};
+
+ssize_t ReadFailing(void *cookie, char *buffer, size_t size)
+{
+    auto &in = *static_cast<FailingText *>(cookie);
+    if (in.pos >= in.good) {
+        errno = EIO;
+        return -1;
+    }
+    const size_t n = std::min(size, in.good - in.pos);
+    std::memcpy(buffer, in.text.data() + in.pos, n);
+    in.pos += n;
+    return static_cast<ssize_t>(n);
+}
+
+TEST(CsvReaderTest, AReadErrorPartWayEndsTheInputAndIsReported)
+{
+    FailingText in;
+    for (int i = 0; i < 1000; ++i) {
+        in.text += "name " + std::to_string(i) + "," + std::to_string(i) + "\n";
+        if (i == 599)
+            in.good = in.text.size();
+    }
+    std::FILE *stream = fopencookie(&in, "rb", {ReadFailing, nullptr, nullptr, nullptr});
+    ASSERT_TRUE(stream);
+    // Chunks far smaller than the input, so the error comes after many reads.
+    CsvReader reader(stream, 256, 64);
+    std::vector<std::string> fields;
+    int records = 0;
+    while (reader.Next(fields)) {
+        EXPECT_EQ(fields, (Fields{"name " + std::to_string(records), std::to_string(records)}));
+        ++records;
+    }
+    EXPECT_TRUE(reader.Error().empty()) << reader.Error();
+    EXPECT_EQ(records, 600);
+    EXPECT_EQ(reader.ReadError(), EIO);
+    std::fclose(stream);
 }
 
 struct BadQuote {

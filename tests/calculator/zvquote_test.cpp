@@ -112,7 +112,9 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
                                "Far,5,3.16,1,1\r\n"
                                "Short,1,2\r\n"
                                "\"Low.\",5000,.8,5,0\r\n"
-                               "Half,1,.2,,\r\n");
+                               "Half,1,.2,,\r\n"
+                               "Big,4459,237.15,,\r\n"
+                               "Bigger,102362,96.9,,\r\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out,
               Header
@@ -120,10 +122,31 @@ TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
                     "Zero,0,,0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n"
                     "Low.,5000, 1/2,5,0,2500.00,180.00,2680.00,2320.00,0.00,46.00,46.00,-46.00\n"
                     // Exact half cents go to the even cent.
-                    "Half,1, 1/8,0,,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n");
+                    "Half,1, 1/8,0,,0.12,37.50,37.62,-37.38,0.00,0.00,0.00,0.00\n"
+                    // The commission, investment and return are of the cost as a single.
+                    "Big,4459,237 15/16,0,,1060963.25,926.46,1061889.75,1060036.75,0.00,0.00,0.00,0.00\n"
+                    "Bigger,102362,96 9/16,0,,9884331.00,6926.35,9891257.00,9877405.00,0.00,0.00,0.00,0.00\n");
     EXPECT_NE(run.err.find("line 3: company"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 5: price"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("line 6: expected 5 fields, found 3"), std::string::npos) << run.err;
+}
+
+// Names about the length of a fixed-size copy and the longest a record
+// allows (its limit less the four commas) come out byte for byte.
+TEST(ZvquoteTest, CsvEchoesEveryCompanyNameWhole)
+{
+    const std::string alphabet = "Abcdefghijklmnopqrstuvwxyz";
+    const std::string names[] = {alphabet.substr(0, 15), alphabet.substr(0, 16), alphabet.substr(0, 17),
+                                 alphabet.substr(0, 18), std::string(64 * 1024 - 4, 'Z')};
+    std::string input = "company,shares,price,contracts,premium\n";
+    std::string expected = Header;
+    for (const std::string &name : names) {
+        input += name + ",,,,\n";
+        expected += name + ",0,,0,,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00\n";
+    }
+    const QuoteRun run = Quote("--defaults --csv", input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, expected);
 }
 
 TEST(ZvquoteTest, CsvRowsOverManyBlocksKeepTheirOrderAndFigures)
@@ -240,6 +263,20 @@ TEST(ZvquoteTest, ReadsTheScheduleFromTheSettingsFileUnlessToldNotTo)
     EXPECT_NE(stored.out.find("A,10,10,0,,100.00,45.00,145.00,55.00,"), std::string::npos) << stored.out;
     const QuoteRun builtIn = Quote("--defaults --csv", trade, settings);
     EXPECT_NE(builtIn.out.find("A,10,10,0,,100.00,37.50,137.50,62.50,"), std::string::npos) << builtIn.out;
+}
+
+// With tier 6 from 600,000 (Value21) there is a gap above tier 5's To of
+// 500,000: a cost in it is above tier 5 and so at tier 6's charge
+// (tier 5's would be 545.21 and 587.50).
+TEST(ZvquoteTest, CsvChargesACostBetweenTier5AndTier6AtTier6)
+{
+    const QuoteRun run = Quote("--csv", "company,shares,price,contracts,premium\nA,2001,250,,\nB,2200,250,,\n",
+                               "[Schedule]\r\nValue21=600000\r\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              Header
+                  + "A,2001,250,0,,500250.00,545.17,500795.16,499704.84,0.00,0.00,0.00,0.00\n"
+                    "B,2200,250,0,,550000.00,579.00,550579.00,549421.00,0.00,0.00,0.00,0.00\n");
 }
 
 TEST(ZvquoteTest, CsvNeedsItsHeader)

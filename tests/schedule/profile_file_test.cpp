@@ -3,9 +3,12 @@
 #include "core/profile_file.h"
 
 #include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +23,11 @@ namespace {
 std::string DirectoryOf(const std::string &path)
 {
     return path.substr(0, path.rfind('/'));
+}
+
+std::string BaseNameOf(const std::string &path)
+{
+    return path.substr(path.rfind('/') + 1);
 }
 
 std::string Read(const std::string &file, std::string_view section, std::string_view key,
@@ -597,6 +605,71 @@ TEST(ProfileFile, ASaveRemovesTheNewFilesOfSavesCutShort)
     }
     EXPECT_EQ(ReadBytes(file), "[S]\r\nA=2\r\n");
     EXPECT_EQ(Entries(dir.Path()).size(), kept.size() + 3 + (root ? 1 : 0));
+}
+
+// The saves of one run of `profile_save` under strace, in order: "fsync PATH"
+// for each fsync or fdatasync, "rename FROM TO" for each rename, of the paths
+// in dir only. Empty when strace cannot trace here.
+std::vector<std::string> SaveCalls(const std::string &dir, const std::string &file)
+{
+    const std::string log = dir + "/../" + BaseNameOf(dir) + ".strace";
+    const std::string command = "strace -f -qq -y -o " + log
+        + " -e trace=fsync,fdatasync,rename,renameat,renameat2 " PROFILE_SAVE_PATH " " + file + " S A 2";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    std::vector<std::string> calls;
+    std::istringstream lines(ReadBytes(log));
+    ::unlink(log.c_str());
+    for (std::string line; std::getline(lines, line);) {
+        const size_t open = line.find('(');
+        if (open == std::string::npos)
+            continue;
+        const size_t nameStart =
+            line.find_last_of(' ', open) == std::string::npos ? 0 : line.find_last_of(' ', open) + 1;
+        const std::string name = line.substr(nameStart, open - nameStart);
+        std::string call;
+        if (name == "fsync" || name == "fdatasync") {
+            const size_t from = line.find('<', open) + 1;
+            call = "fsync " + line.substr(from, line.find('>', from) - from);
+        } else if (name.rfind("rename", 0) == 0) {
+            // The last two quoted strings: the old name and the new.
+            std::vector<std::string> quoted;
+            for (size_t q = line.find('"', open); q != std::string::npos; q = line.find('"', line.find('"', q + 1) + 1))
+                quoted.push_back(line.substr(q + 1, line.find('"', q + 1) - q - 1));
+            if (quoted.size() < 2)
+                continue;
+            call = "rename " + quoted[quoted.size() - 2] + " " + quoted.back();
+        } else {
+            continue;
+        }
+        if (call.find(" " + dir) != std::string::npos)
+            calls.push_back(call);
+    }
+    return calls;
+}
+
+// The new file reaches the disk before it takes the old one's name, and the
+// directory, holding the new name, after: a crash at any moment leaves the
+// old file or the whole new one.
+TEST(ProfileFile, ASaveFlushesTheNewFileThenRenamesItThenFlushesTheDirectory)
+{
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "strace is missing or cannot trace here";
+    ScratchDir scratch;
+    char real[PATH_MAX];
+    ASSERT_TRUE(::realpath(scratch.Path().c_str(), real));
+    const std::string dir = real;
+    const std::string file = dir + "/ZV.INI";
+    WriteBytes(file, "[S]\r\nA=1\r\n");
+    const std::vector<std::string> calls = SaveCalls(dir, file);
+    EXPECT_EQ(ReadBytes(file), "[S]\r\nA=2\r\n");
+    ASSERT_FALSE(calls.empty());
+    std::string temp;
+    for (const std::string &call : calls) {
+        if (call.rfind("rename ", 0) == 0)
+            temp = call.substr(7, call.find(' ', 7) - 7);
+    }
+    ASSERT_EQ(BaseNameOf(temp).rfind(".ZV.INI.", 0), 0u) << ::testing::PrintToString(calls);
+    EXPECT_EQ(calls, (std::vector<std::string>{"fsync " + temp, "rename " + temp + " " + file, "fsync " + dir}));
 }
 
 struct DirectoryCase {
