@@ -7,8 +7,13 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <vector>
 
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
@@ -94,6 +99,54 @@ TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
         names.removeDuplicates();
         EXPECT_EQ(names.size(), boxes.size()) << names.join(" | ").toStdString();
     }
+}
+
+// No two boxes or buttons of a window are drawn over each other, and the
+// four boxes of each tier of the schedule editor stand on one row, as the
+// rows of its table are read.
+TEST_F(AccessibilityTest, NoTwoBoxesOverlapAndATiersBoxesShareARow)
+{
+    auto *configure = new Configure(State().Schedule);
+    configure->OnLoad();
+    auto *account = new ZVAcc();
+    account->OnLoad();
+    auto *order = new OrderForm(State().Order);
+    order->OnLoad();
+    auto *about = new Credit();
+    for (QWidget *window : std::initializer_list<QWidget *>{form_, configure, account, order, about}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        std::vector<std::pair<QString, QRect>> placed;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (control->window() != window
+                || !(qobject_cast<TextBox *>(control) || qobject_cast<QPushButton *>(control)))
+                continue;
+            placed.emplace_back(control->objectName(), QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+        }
+        ASSERT_GE(placed.size(), 1u);
+        // The editor's grid lets two boxes of neighbouring rows touch at a
+        // corner (a pixel across, as the design's twips place them); more
+        // than that is one box drawn over another.
+        for (size_t i = 0; i < placed.size(); ++i) {
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                const QRect both = placed[i].second.intersected(placed[j].second);
+                EXPECT_FALSE(both.width() > 2 && both.height() > 2)
+                    << placed[i].first.toStdString() << " and " << placed[j].first.toStdString() << " overlap";
+            }
+        }
+    }
+    // "Stock tier 3 Rate": the tier's boxes by kind and number.
+    std::map<QString, std::set<int>> rows;
+    for (int n = 1; n <= ScheduleSize; ++n) {
+        TextBox *box = configure->Text(n);
+        const QString name = Spoken(box, QAccessible::Name);
+        const int tier = name.indexOf(QStringLiteral(" tier "));
+        if (tier < 0)
+            continue;
+        rows[name.left(name.indexOf(QLatin1Char(' '), tier + 6))].insert(box->mapTo(configure, QPoint(0, 0)).y());
+    }
+    EXPECT_EQ(rows.size(), 9u) << "six stock tiers and three option tiers";
+    for (const auto &[tier, tops] : rows)
+        EXPECT_EQ(tops.size(), 1u) << tier.toStdString() << "'s boxes stand on " << tops.size() << " rows";
 }
 
 // Each window is a window to a screen reader (a frame on the bus, as the bus
