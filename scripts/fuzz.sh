@@ -34,9 +34,11 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 limits_of() {
   case "$1" in
     profile) echo "-max_len=262144 -malloc_limit_mb=64 -rss_limit_mb=1024" ;;
-    # Inputs beyond the CSV record limit (64 KiB), and a memory ceiling that
-    # a reader keeping a whole line of its 64 MB streams would pass.
-    csv) echo "-max_len=200000 -rss_limit_mb=1024" ;;
+    # Inputs beyond the CSV record limit (64 KiB); the target checks its
+    # reader's memory itself. An input read at the real sizes takes some
+    # milliseconds, one read at the small sizes a tenth of one: inputs get
+    # their turns by their speed, so the fast ones are not starved.
+    csv) echo "-max_len=200000 -rss_limit_mb=1024 -entropic_scale_per_exec_time=1" ;;
     *) echo "-rss_limit_mb=2048" ;;
   esac
 }
