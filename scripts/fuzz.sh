@@ -27,17 +27,17 @@ fi
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
-# The largest input and the memory ceiling of a target. The profile target
-# gets inputs longer than its reader's 64 KiB buffer (and fills files up to
-# the 16 MiB limit itself); reading stays in a fixed buffer, so its memory
-# stays far below the ceiling.
+# The largest input and the memory ceiling of a target, and how its inputs
+# get their turns. The profile target gets inputs longer than its reader's
+# 64 KiB buffer (and fills files up to the 16 MiB limit itself); reading
+# stays in a fixed buffer, so its memory stays far below the ceiling. The CSV
+# target gets inputs beyond the record limit (64 KiB) and checks its reader's
+# memory itself. In both, some inputs take a hundred times as long as most
+# (a file filled to the limit, a record read at the real sizes): their turns
+# are scaled by their speed, so that the fast ones are not starved.
 limits_of() {
   case "$1" in
-    profile) echo "-max_len=262144 -malloc_limit_mb=64 -rss_limit_mb=1024" ;;
-    # Inputs beyond the CSV record limit (64 KiB); the target checks its
-    # reader's memory itself. An input read at the real sizes takes some
-    # milliseconds, one read at the small sizes a tenth of one: inputs get
-    # their turns by their speed, so the fast ones are not starved.
+    profile) echo "-max_len=262144 -malloc_limit_mb=64 -rss_limit_mb=1024 -entropic_scale_per_exec_time=1" ;;
     csv) echo "-max_len=200000 -rss_limit_mb=1024 -entropic_scale_per_exec_time=1" ;;
     *) echo "-rss_limit_mb=2048" ;;
   esac

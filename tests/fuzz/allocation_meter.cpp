@@ -43,8 +43,12 @@ void Count(void *block)
 // afresh and unmaps it when it is freed, so each one's pages are faulted in
 // anew: for a reader's buffers, many times what reading a short input costs.
 // Such blocks given back are kept for the next request of the same size,
-// poisoned meanwhile, so that a use after delete is still reported.
+// poisoned meanwhile, so that a use after delete is still reported. Blocks of
+// a megabyte and more are taken in whole 64 KiB, so that texts of about the
+// same length share them; the bytes past the request stay poisoned.
 constexpr std::size_t LargeBlock = (std::size_t{128} << 10) + 1;
+constexpr std::size_t HugeBlock = std::size_t{1} << 20;
+constexpr std::size_t HugeStep = std::size_t{64} << 10;
 constexpr int KeptBlocks = 8;
 
 struct Kept {
@@ -101,6 +105,12 @@ bool Keep(void *block, std::size_t size)
     std::free(evicted);
     return true;
 }
+
+// The size a block is taken in.
+std::size_t Rounded(std::size_t size)
+{
+    return size >= HugeBlock ? (size + HugeStep - 1) / HugeStep * HugeStep : size;
+}
 #else
 void *TakeKept(std::size_t)
 {
@@ -111,17 +121,27 @@ bool Keep(void *, std::size_t)
 {
     return false;
 }
+
+std::size_t Rounded(std::size_t size)
+{
+    return size;
+}
 #endif
 
 void *Take(std::size_t size)
 {
     if (size == 0)
         size = 1;
-    void *block = TakeKept(size);
+    const std::size_t rounded = Rounded(size);
+    void *block = TakeKept(rounded);
     if (!block)
-        block = std::malloc(size);
-    if (block)
-        Count(block);
+        block = std::malloc(rounded);
+    if (!block)
+        return nullptr;
+#if ZV_FUZZ_ASAN
+    ASAN_POISON_MEMORY_REGION(static_cast<char *>(block) + size, rounded - size);
+#endif
+    Count(block);
     return block;
 }
 
