@@ -28,6 +28,7 @@
 #include "calculator/csv_reader.h"
 #include "calculator/quote_csv.h"
 #include "tests/fuzz/allocation_meter.h"
+#include "tests/fuzz/fuzz_by_speed.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
@@ -243,6 +244,12 @@ std::string ReadStream(std::string_view pattern, size_t length, size_t chunkSize
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    zv::fuzz::ScheduleBySpeed(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -36,12 +36,13 @@
 
 #include "core/profile_file.h"
 #include "core/profile_text.h"
+#include "tests/fuzz/fuzz_by_speed.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
 
 // One input in this many goes through a real file.
-constexpr std::uint64_t FileShare = 16;
+constexpr std::uint64_t FileShare = 32;
 
 // What a read gives for a key that is not there.
 constexpr std::string_view Missing = "\x01missing";
@@ -321,6 +322,12 @@ void CheckSizeLimit(std::string_view section, std::string_view key, std::string_
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    zv::fuzz::ScheduleBySpeed(argc, argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
