@@ -270,8 +270,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                       "the records of a stream depend on the chunk size");
         return 0;
     }
-    // Small limits in small chunks, on the first few kilobytes (more would
-    // only be more of the same records); the real limit in zvquote's chunks
+    // Small limits in small chunks, on the first kilobyte (more would only be
+    // more of the same records); the real limit in zvquote's chunks
     // (in small ones, every chunk would move the rest of a buffer of the
     // limit), on all of the input.
     const size_t limits[] = {zv::CsvRecordLimit, 4, 16, 64};
