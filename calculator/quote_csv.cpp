@@ -25,9 +25,6 @@ constexpr std::string_view OutputHeader =
     "company,shares,price,contracts,premium,stock_cost,stock_commission,stock_investment,stock_return,"
     "option_premiums,option_commission,option_investment,option_return\n";
 
-// How many bytes of records are read and quoted at a time.
-constexpr size_t ChunkSize = size_t{128} << 10;
-
 // A text as a message quotes it: bytes that do not print as \xNN, and at
 // most some 40 characters.
 std::string Shown(std::string_view text)
@@ -224,7 +221,7 @@ void QuoteOnThreads(CsvChunker &chunker, CsvChunk &first, size_t from, const Com
 int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &schedule, std::FILE *out, std::FILE *err,
              unsigned jobs)
 {
-    CsvChunker chunker(input, ChunkSize);
+    CsvChunker chunker(input, QuoteChunkSize);
     CsvChunk chunk;
     QuoteWriter writer(name, out, err);
 

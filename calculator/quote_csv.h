@@ -5,6 +5,7 @@
 // header "company,shares,price,contracts,premium", each quoted as the main
 // window would and written to out as CSV with the eight figures after the
 // five fields; a bad row is reported on err with its line and left out.
+#include <cstddef>
 #include <cstdio>
 
 #include "schedule/schedule_values.h"
@@ -15,6 +16,9 @@ namespace zv {
 // not be read to its end or whose output could not be written.
 constexpr int QuoteBadInput = 2;
 constexpr int QuoteIoError = 1;
+
+// How many bytes of records are read and quoted at a time.
+constexpr size_t QuoteChunkSize = size_t{128} << 10;
 
 // Quotes every row of input (called name in messages), on `jobs` threads
 // besides the one reading and writing (1: on that one alone); the output and

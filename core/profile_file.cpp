@@ -14,18 +14,14 @@
 #include "core/profile_edit.h"
 #include "core/profile_reader.h"
 #include "core/profile_syntax.h"
+#include "core/profile_text.h"
 #include "core/safe_file.h"
 
 namespace zv {
 
-using profile::SameName;
 using profile::Trim;
 
 namespace {
-
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
-// How much of the file a read holds at a time.
-constexpr size_t ReadChunk = 64 * 1024;
 
 std::string ErrorText(int error)
 {
@@ -86,9 +82,8 @@ int OpenRegular(const std::string &path, struct stat &st, int *error, int flags 
     return fd;
 }
 
-// Reads the wanted keys of a section, in chunks of fixed size.
-ProfileFileInfo ReadSection(std::string_view section, std::vector<SectionReader::Wanted> &wanted, size_t longestValue,
-                            const std::string &path)
+// Reads the file into the read, in pieces of fixed size.
+ProfileFileInfo ReadSection(ProfileRead &read, const std::string &path)
 {
     ProfileFileInfo info;
     struct stat st {};
@@ -102,17 +97,13 @@ ProfileFileInfo ReadSection(std::string_view section, std::vector<SectionReader:
         info.state = ProfileFileState::TooLarge;
         return info;
     }
-    SectionReader reader(section, wanted, longestValue);
-    std::vector<char> buffer(ReadChunk);
+    std::vector<char> buffer(ProfileReadChunk);
     std::uint64_t total = 0;
-    bool first = true;
     bool more = true;
     while (more) {
         const ssize_t n = ReadFully(fd, buffer.data(), buffer.size());
         if (n < 0) {
             ::close(fd);
-            for (SectionReader::Wanted &key : wanted)
-                key = SectionReader::Wanted(key.key);
             return info; // unreadable: as if missing
         }
         if (n == 0)
@@ -121,20 +112,12 @@ ProfileFileInfo ReadSection(std::string_view section, std::vector<SectionReader:
         if (total > ProfileFileLimit) {
             // Grown while being read.
             ::close(fd);
-            for (SectionReader::Wanted &key : wanted)
-                key = SectionReader::Wanted(key.key);
             info.state = ProfileFileState::TooLarge;
             info.size = total;
             return info;
         }
-        std::string_view chunk(buffer.data(), static_cast<size_t>(n));
-        if (first && chunk.substr(0, Bom.size()) == Bom)
-            chunk.remove_prefix(Bom.size());
-        first = false;
-        more = reader.Feed(chunk.data(), chunk.size());
+        more = read.Feed(std::string_view(buffer.data(), static_cast<size_t>(n)));
     }
-    if (more)
-        reader.Finish();
     ::close(fd);
     info.state = ProfileFileState::Read;
     return info;
@@ -185,25 +168,6 @@ ReadResult ReadWholeFile(const std::string &path, std::string &text, std::uint64
     return ReadResult::Ok;
 }
 
-bool HasAny(std::string_view text, std::string_view chars)
-{
-    return text.find_first_of(chars) != std::string_view::npos;
-}
-
-bool CheckNames(std::string_view section, std::string_view key, std::string_view value, std::string *reason)
-{
-    using namespace std::string_view_literals;
-    const std::string_view breaks = "\r\n\0"sv;
-    if (Trim(section).empty() || Trim(key).empty())
-        return Fail(reason, "A section and a key name are needed.");
-    if (HasAny(section, breaks) || HasAny(key, breaks) || HasAny(value, breaks))
-        return Fail(reason, "A name or value contains a line break.");
-    if (section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos
-        || Trim(key).front() == ';' || Trim(key).front() == '[')
-        return Fail(reason, "The name \"" + std::string(key) + "\" cannot be stored.");
-    return true;
-}
-
 std::string EnvironmentPath(const char *name)
 {
     const char *value = std::getenv(name);
@@ -241,15 +205,9 @@ bool Save(std::string_view section, const std::vector<ProfileEdit> &edits, const
                 return SafeWriteStep::Failed;
             }
         }
-        edited = EditedProfileText(text, section, edits);
-        if (exists && edited == text)
-            return SafeWriteStep::Unchanged;
-        if (edited.size() > ProfileFileLimit) {
-            Fail(why,
-                 "The file would grow beyond " + LimitText() + ", too large for a settings file; it is left as it is.");
+        if (!EditProfileText(text, section, edits, edited, why))
             return SafeWriteStep::Failed;
-        }
-        return SafeWriteStep::Write;
+        return exists && edited == text ? SafeWriteStep::Unchanged : SafeWriteStep::Write;
     };
     return WriteFileSafely(fileName, options, edit, reason);
 }
@@ -272,35 +230,9 @@ std::size_t GetPrivateProfileString(std::string_view section, std::string_view k
 ProfileFileInfo GetPrivateProfileStrings(std::string_view section, std::vector<ProfileValue> &values, std::size_t size,
                                          const std::string &fileName)
 {
-    const size_t longest = size == 0 ? 0 : size - 1;
-    std::vector<SectionReader::Wanted> wanted;
-    std::vector<size_t> asked; // the value each wanted key fills
-    for (size_t i = 0; i < values.size(); ++i) {
-        const std::string_view key = Trim(values[i].key);
-        if (key.empty())
-            continue;
-        const auto same = std::find_if(wanted.begin(), wanted.end(),
-                                       [&](const SectionReader::Wanted &w) { return SameName(w.key, key); });
-        asked.push_back(same == wanted.end() ? wanted.size() : static_cast<size_t>(same - wanted.begin()));
-        if (same == wanted.end())
-            wanted.emplace_back(key);
-    }
-    ProfileFileInfo info;
-    section = Trim(section);
-    if (!section.empty() && !wanted.empty())
-        info = ReadSection(section, wanted, longest, fileName);
-    size_t next = 0;
-    for (ProfileValue &value : values) {
-        std::string_view text = value.defaultText;
-        if (!Trim(value.key).empty()) {
-            const SectionReader::Wanted &found = wanted[asked[next++]];
-            if (found.found)
-                text = found.value;
-        }
-        text = text.substr(0, text.find('\0'));
-        text = text.substr(0, longest);
-        value.text.assign(text.data(), text.size());
-    }
+    ProfileRead read(section, values, size);
+    const ProfileFileInfo info = read.Asks() ? ReadSection(read, fileName) : ProfileFileInfo{};
+    read.Finish(info.state == ProfileFileState::Read);
     return info;
 }
 
@@ -314,12 +246,8 @@ int WritePrivateProfileStrings(std::string_view section, const std::vector<Profi
                                const std::string &fileName, std::string *reason)
 {
     std::vector<ProfileEdit> edits;
-    edits.reserve(entries.size());
-    for (const ProfileEntry &entry : entries) {
-        if (!CheckNames(section, entry.key, entry.value, reason))
-            return 0;
-        edits.push_back({Trim(entry.key), entry.value});
-    }
+    if (!CheckProfileEntries(section, entries, edits, reason))
+        return 0;
     if (fileName.empty())
         return Fail(reason, "No file name.");
     if (edits.empty())

@@ -29,6 +29,9 @@
 // A file larger than ProfileFileLimit is no profile file: reading takes it as
 // missing, writing refuses it. A link is written through only to a regular
 // file of the user's own; the link stays.
+//
+// What these functions do with a file's text is done by the same functions on
+// a text in memory (profile_text.h).
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -30,12 +30,12 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 # The largest input and the memory ceiling of a target. The profile target
 # gets inputs longer than its reader's 64 KiB buffer (and fills files up to
 # the 16 MiB limit itself); reading stays in a fixed buffer, so its memory
-# stays far below the ceiling.
+# stays far below the ceiling. The CSV target gets inputs beyond the record
+# limit (64 KiB) and checks its reader's memory itself. (Both have libFuzzer
+# schedule their inputs by speed themselves: fuzz_by_speed.h.)
 limits_of() {
   case "$1" in
     profile) echo "-max_len=262144 -malloc_limit_mb=64 -rss_limit_mb=1024" ;;
-    # Inputs beyond the CSV record limit (64 KiB), and a memory ceiling that
-    # a reader keeping a whole line of its 64 MB streams would pass.
     csv) echo "-max_len=200000 -rss_limit_mb=1024" ;;
     *) echo "-rss_limit_mb=2048" ;;
   esac

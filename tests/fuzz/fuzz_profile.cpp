@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-// The profile-file functions on any file and any section, key and value: a
-// write that succeeds reads back as what was written (blanks around it and
-// one pair of quotes dropped, as every read does), every other key reads as
-// before, and the file changed in one place only: one old line replaced or
-// new lines put in at one point. A write that fails leaves the file's bytes
-// as they were. Several keys saved at once give the bytes that saving them
-// one by one gives (or, when one of them is refused, no change at all), and
-// several keys read in one pass read as each read alone. Nothing crashes.
+// The profile-file functions on any file and any section, key and value,
+// checked for every input on the file's bytes in memory (core/profile_text.h,
+// on which the file functions are built): a write that succeeds reads back as
+// what was written (blanks around it and one pair of quotes dropped, as every
+// read does), every other key reads as before, and the text changed in one
+// place only: one old line replaced or new lines put in at one point. A write
+// that fails says why. Several keys saved at once give the text that saving
+// them one by one gives (or, when one of them is refused, are refused with a
+// reason), and several keys read in one pass read as each read alone.
+// Nothing crashes.
+//
+// One input in FileShare (by a hash of its bytes) also goes through a real
+// file: the real reads, in one pass and of one key into a buffer (the rest of
+// the buffer left as it was), read what the text in memory reads; after a
+// real save the file's bytes are the text edited in memory, and after a
+// refused one its old bytes, with the same reason.
+//
 // Input: three bytes giving the lengths of the section, key and value, those
 // texts, then the file's bytes. A third byte of 0xFF also fills the file up
 // with a comment line to one byte short of the size limit, to the limit or
 // one byte past it (the second byte, modulo 3), and only the size rules are
-// checked.
+// checked, on a real file.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,9 +35,19 @@
 #include <vector>
 
 #include "core/profile_file.h"
+#include "core/profile_text.h"
+#include "tests/fuzz/fuzz_by_speed.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {
+
+// One input in this many goes through a real file.
+constexpr std::uint64_t FileShare = 32;
+
+// What a read gives for a key that is not there.
+constexpr std::string_view Missing = "\x01missing";
+// The buffer a read is given.
+constexpr size_t ReadSize = 8192;
 
 // A scratch directory for the whole run, on a memory file system where
 // there is one (every write is flushed to disk), and a file in it.
@@ -40,36 +59,21 @@ std::string MakeScratchFile()
     return dir + "/ZV.INI";
 }
 
-std::vector<std::string> &ScratchFiles()
+void RemoveScratchFile(const std::string &file)
 {
-    static std::vector<std::string> files;
-    return files;
-}
-
-void RemoveScratchFiles()
-{
-    for (const std::string &file : ScratchFiles()) {
-        unlink(file.c_str());
-        rmdir(file.substr(0, file.rfind('/')).c_str());
-    }
-}
-
-// The file the input is written to, and one for saving keys one by one.
-const std::string &ScratchFile(int which)
-{
-    static const std::string files[2] = {MakeScratchFile(), MakeScratchFile()};
-    static const bool registered = [] {
-        ScratchFiles().assign(std::begin(files), std::end(files));
-        std::atexit(RemoveScratchFiles);
-        return true;
-    }();
-    (void)registered;
-    return files[which];
+    unlink(file.c_str());
+    rmdir(file.substr(0, file.rfind('/')).c_str());
 }
 
 const std::string &ScratchFile()
 {
-    return ScratchFile(0);
+    static const std::string file = MakeScratchFile();
+    static const bool registered = [] {
+        std::atexit([] { RemoveScratchFile(file); });
+        return true;
+    }();
+    (void)registered;
+    return file;
 }
 
 void WriteFile(const std::string &path, std::string_view bytes)
@@ -85,6 +89,14 @@ std::string ReadFile(const std::string &path)
     in.seekg(0);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return bytes;
+}
+
+std::uint64_t Hash(const uint8_t *data, size_t size)
+{
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 1099511628211ULL;
+    return hash;
 }
 
 bool IsBlank(char c)
@@ -122,10 +134,24 @@ bool SameName(std::string_view a, std::string_view b)
     return true;
 }
 
-std::string Read(std::string_view section, std::string_view key, const std::string &file)
+// One key read alone from a text.
+std::string ReadText(std::string_view section, std::string_view key, std::string_view text)
 {
-    std::vector<char> buffer(8192, '\x7f');
-    const size_t n = zv::GetPrivateProfileString(section, key, "\x01missing", buffer.data(), buffer.size(), file);
+    std::vector<zv::ProfileValue> values{{std::string(key), std::string(Missing), {}}};
+    zv::GetProfileStringsOfText(section, values, ReadSize, text);
+    return values[0].text;
+}
+
+// One key read from a file into a buffer, whose bytes after the value's NUL
+// stay as they were.
+std::string ReadFileKey(std::string_view section, std::string_view key, const std::string &file)
+{
+    std::vector<char> buffer(ReadSize, '\x7f');
+    const size_t n = zv::GetPrivateProfileString(section, key, Missing, buffer.data(), buffer.size(), file);
+    ZV_FUZZ_CHECK(n < buffer.size() && buffer[n] == '\0', "a value of %zu bytes not ended by a NUL", n);
+    ZV_FUZZ_CHECK(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(n) + 1, buffer.end(),
+                              [](char c) { return c == '\x7f'; }),
+                  "a read changed the buffer after its value");
     return std::string(buffer.data(), n);
 }
 
@@ -146,44 +172,99 @@ void Names(std::string_view text, std::vector<std::string> &sections, std::vecto
     }
 }
 
-// Several keys read in one pass read as each key read alone.
-void CheckOnePassRead(const std::vector<std::string> &sections, const std::vector<std::string> &keys,
-                      const std::vector<std::string> &alone, const std::string &file)
+// The keys of each section read in one pass a section, from a text or (when
+// file is given) from the file.
+std::vector<std::string> ReadOnePass(const std::vector<std::string> &sections, const std::vector<std::string> &keys,
+                                     std::string_view text, const std::string *file = nullptr)
 {
-    size_t i = 0;
+    std::vector<std::string> read;
     for (const auto &s : sections) {
         std::vector<zv::ProfileValue> values;
         for (const auto &k : keys)
-            values.push_back({k, "\x01missing", {}});
-        zv::GetPrivateProfileStrings(s, values, 8192, file);
-        for (const zv::ProfileValue &value : values) {
-            ZV_FUZZ_CHECK(value.text == alone[i], "[%s] %s read \"%s\" among others, \"%s\" alone", s.c_str(),
-                          value.key.c_str(), value.text.c_str(), alone[i].c_str());
-            ++i;
-        }
+            values.push_back({k, std::string(Missing), {}});
+        if (file)
+            zv::GetPrivateProfileStrings(s, values, ReadSize, *file);
+        else
+            zv::GetProfileStringsOfText(s, values, ReadSize, text);
+        for (const zv::ProfileValue &value : values)
+            read.push_back(value.text);
+    }
+    return read;
+}
+
+// The keys read from the file as from the text in memory (read alone).
+void CheckFileReads(const std::vector<std::string> &sections, const std::vector<std::string> &keys,
+                    const std::vector<std::string> &alone, const std::string &file)
+{
+    const std::vector<std::string> fromFile = ReadOnePass(sections, keys, {}, &file);
+    for (size_t i = 0; i < fromFile.size(); ++i) {
+        const std::string &s = sections[i / keys.size()];
+        const std::string &k = keys[i % keys.size()];
+        ZV_FUZZ_CHECK(fromFile[i] == alone[i], "[%s] %s read \"%s\" from the file, \"%s\" in memory", s.c_str(),
+                      k.c_str(), fromFile[i].c_str(), alone[i].c_str());
+    }
+    const std::string one = ReadFileKey(sections[0], keys[0], file);
+    ZV_FUZZ_CHECK(one == alone[0], "[%s] %s read \"%s\" from the file alone, \"%s\" in memory", sections[0].c_str(),
+                  keys[0].c_str(), one.c_str(), alone[0].c_str());
+}
+
+// A real save of the entries into a file of `before` does what the save in
+// memory did: the same text, or (refused) the old bytes and the same reason.
+void CheckFileSave(std::string_view section, const std::vector<zv::ProfileEntry> &entries, std::string_view before,
+                   bool saved, const std::string &edited, const std::string &reason)
+{
+    const std::string &file = ScratchFile();
+    WriteFile(file, before);
+    std::string fileReason;
+    const int written = zv::WritePrivateProfileStrings(section, entries, file, &fileReason);
+    const std::string after = ReadFile(file);
+    if (!saved) {
+        ZV_FUZZ_CHECK(written == 0, "a save refused in memory succeeded on the file");
+        ZV_FUZZ_CHECK(fileReason == reason, "a save refused in memory (%s) failed on the file: %s", reason.c_str(),
+                      fileReason.c_str());
+        ZV_FUZZ_CHECK(after == before, "a failed write changed the file");
+        return;
+    }
+    ZV_FUZZ_CHECK(written != 0, "a save made in memory failed on the file: %s", fileReason.c_str());
+    ZV_FUZZ_CHECK(after == edited, "the file saved differs from the text saved in memory");
+}
+
+// Several keys read in one pass read as each key read alone.
+void CheckOnePassRead(const std::vector<std::string> &sections, const std::vector<std::string> &keys,
+                      const std::vector<std::string> &alone, std::string_view text)
+{
+    const std::vector<std::string> read = ReadOnePass(sections, keys, text);
+    for (size_t i = 0; i < read.size(); ++i) {
+        const std::string &s = sections[i / keys.size()];
+        const std::string &k = keys[i % keys.size()];
+        ZV_FUZZ_CHECK(read[i] == alone[i], "[%s] %s read \"%s\" among others, \"%s\" alone", s.c_str(), k.c_str(),
+                      read[i].c_str(), alone[i].c_str());
     }
 }
 
-// Keys saved at once against the same keys saved one by one.
-void CheckOneSave(std::string_view section, const std::vector<zv::ProfileEntry> &entries, std::string_view before)
+// Keys saved at once against the same keys saved one by one; true when the
+// save succeeded, with the text in *once (else the reason in *reason).
+bool CheckOneSave(std::string_view section, const std::vector<zv::ProfileEntry> &entries, std::string_view before,
+                  std::string *once, std::string *reason)
 {
-    const std::string &once = ScratchFile(0);
-    const std::string &each = ScratchFile(1);
-    WriteFile(once, before);
-    WriteFile(each, before);
+    std::string each(before);
     bool allWritten = true;
-    for (const zv::ProfileEntry &entry : entries)
-        allWritten = zv::WritePrivateProfileString(section, entry.key, entry.value, each) != 0 && allWritten;
-    std::string reason;
-    const int written = zv::WritePrivateProfileStrings(section, entries, once, &reason);
-    if (!allWritten) {
-        ZV_FUZZ_CHECK(written == 0, "a save with a refused key succeeded");
-        ZV_FUZZ_CHECK(ReadFile(once) == before, "a refused save changed the file");
-        ZV_FUZZ_CHECK(!reason.empty(), "a refused save without a reason");
-        return;
+    for (const zv::ProfileEntry &entry : entries) {
+        std::string edited;
+        if (zv::SaveProfileText(section, {entry}, each, edited))
+            each = std::move(edited);
+        else
+            allWritten = false;
     }
-    ZV_FUZZ_CHECK(written != 0, "the save failed where one by one succeeded: %s", reason.c_str());
-    ZV_FUZZ_CHECK(ReadFile(once) == ReadFile(each), "one save and saves one by one differ");
+    const bool written = zv::SaveProfileText(section, entries, before, *once, reason);
+    if (!allWritten) {
+        ZV_FUZZ_CHECK(!written, "a save with a refused key succeeded");
+        ZV_FUZZ_CHECK(!reason->empty(), "a refused save without a reason");
+        return false;
+    }
+    ZV_FUZZ_CHECK(written, "the save failed where one by one succeeded: %s", reason->c_str());
+    ZV_FUZZ_CHECK(*once == each, "one save and saves one by one differ");
+    return true;
 }
 
 // The file filled up to about the size limit: past it, the file reads as
@@ -242,6 +323,12 @@ void CheckSizeLimit(std::string_view section, std::string_view key, std::string_
 
 } // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    zv::fuzz::ScheduleBySpeed(argc, argv);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 3)
@@ -261,10 +348,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CheckSizeLimit(section, key, value, std::string(before), fillTo);
         return 0;
     }
-
+    const bool onFile = Hash(data, size) % FileShare == 0;
     const std::string &file = ScratchFile();
-    WriteFile(file, before);
-    chmod(file.c_str(), 0600);
 
     std::vector<std::string> sections{std::string(section)};
     std::vector<std::string> keys{std::string(key)};
@@ -272,37 +357,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<std::string> readBefore;
     for (const auto &s : sections)
         for (const auto &k : keys)
-            readBefore.push_back(Read(s, k, file));
+            readBefore.push_back(ReadText(s, k, before));
 
-    CheckOnePassRead(sections, keys, readBefore, file);
+    CheckOnePassRead(sections, keys, readBefore, before);
+    if (onFile) {
+        WriteFile(file, before);
+        chmod(file.c_str(), 0600);
+        CheckFileReads(sections, keys, readBefore, file);
+    }
 
+    const std::vector<zv::ProfileEntry> entry{{std::string(key), std::string(value)}};
+    std::string after;
     std::string reason;
-    const int written = zv::WritePrivateProfileString(section, key, value, file, &reason);
-    const std::string after = ReadFile(file);
+    const bool written = zv::SaveProfileText(section, entry, before, after, &reason);
+    if (onFile)
+        CheckFileSave(section, entry, before, written, after, reason);
     if (!written) {
-        ZV_FUZZ_CHECK(after == before, "a failed write changed the file");
         ZV_FUZZ_CHECK(!reason.empty(), "a failed write without a reason");
         return 0;
     }
 
     const std::string expected(Unquote(Trim(value)));
-    const std::string got = Read(section, key, file);
+    const std::string got = ReadText(section, key, after);
     ZV_FUZZ_CHECK(got == expected, "wrote \"%.*s\", read back \"%s\"", static_cast<int>(value.size()), value.data(),
                   got.c_str());
 
-    size_t i = 0;
-    for (const auto &s : sections) {
-        for (const auto &k : keys) {
-            const std::string now = Read(s, k, file);
-            if (!(SameName(s, section) && SameName(k, key)))
-                ZV_FUZZ_CHECK(now == readBefore[i], "[%s] %s read \"%s\", before the write \"%s\"", s.c_str(),
-                              k.c_str(), now.c_str(), readBefore[i].c_str());
-            ++i;
-        }
+    // Every other key reads as before (read in one pass a section, which
+    // reads as each key alone, as checked above).
+    const std::vector<std::string> readAfter = ReadOnePass(sections, keys, after);
+    for (size_t i = 0; i < readAfter.size(); ++i) {
+        const std::string &s = sections[i / keys.size()];
+        const std::string &k = keys[i % keys.size()];
+        if (!(SameName(s, section) && SameName(k, key)))
+            ZV_FUZZ_CHECK(readAfter[i] == readBefore[i], "[%s] %s read \"%s\", before the write \"%s\"", s.c_str(),
+                          k.c_str(), readAfter[i].c_str(), readBefore[i].c_str());
     }
+    if (onFile)
+        CheckFileReads(sections, keys, readAfter, file);
 
     // The bytes outside one changed place are the old ones: the old part that
-    // changed lies within one line, and the file only grew around it.
+    // changed lies within one line, and the text only grew around it.
     size_t prefix = 0;
     while (prefix < before.size() && prefix < after.size() && before[prefix] == after[prefix])
         ++prefix;
@@ -321,6 +415,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         entries.push_back({keys[k], std::string(value) + "+" + std::to_string(k)});
     entries.push_back({std::string(key) + "New", "n"});
     entries.push_back({std::string(key), std::string(value.rbegin(), value.rend())});
-    CheckOneSave(section, entries, before);
+    std::string once;
+    std::string onceReason;
+    const bool saved = CheckOneSave(section, entries, before, &once, &onceReason);
+    if (onFile)
+        CheckFileSave(section, entries, before, saved, once, onceReason);
     return 0;
 }
