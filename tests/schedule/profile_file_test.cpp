@@ -613,7 +613,8 @@ TEST(ProfileFile, ASaveRemovesTheNewFilesOfSavesCutShort)
 std::vector<std::string> SaveCalls(const std::string &dir, const std::string &file)
 {
     const std::string log = dir + "/../" + BaseNameOf(dir) + ".strace";
-    const std::string command = "strace -f -qq -y -o " + log
+    // The leak checker of a sanitizer build cannot run under a tracer.
+    const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" strace -f -qq -y -o " + log
         + " -e trace=fsync,fdatasync,rename,renameat,renameat2 " PROFILE_SAVE_PATH " " + file + " S A 2";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<std::string> calls;
