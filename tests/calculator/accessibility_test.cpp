@@ -35,6 +35,21 @@ using test::Key;
 
 class AccessibilityTest : public test::MainWindowTest {
 protected:
+    // The windows the main window opens, loaded as their commands load them.
+    struct Loaded {
+        Configure *configure;
+        ZVAcc *account;
+        OrderForm *order;
+    };
+    Loaded LoadWindows()
+    {
+        Loaded loaded{new Configure(State().Schedule), new ZVAcc(), new OrderForm(State().Order)};
+        loaded.configure->OnLoad();
+        loaded.account->OnLoad();
+        loaded.order->OnLoad();
+        return loaded;
+    }
+
     static QString Spoken(QWidget *widget, QAccessible::Text what)
     {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
@@ -76,12 +91,7 @@ TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
 // so that a screen reader can tell every field apart.
 TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
 {
-    auto *configure = new Configure(State().Schedule);
-    configure->OnLoad();
-    auto *account = new ZVAcc();
-    account->OnLoad();
-    auto *order = new OrderForm(State().Order);
-    order->OnLoad();
+    const auto [configure, account, order] = LoadWindows();
     const struct {
         QWidget *window;
         int boxes;
@@ -106,12 +116,7 @@ TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
 // rows of its table are read.
 TEST_F(AccessibilityTest, NoTwoBoxesOverlapAndATiersBoxesShareARow)
 {
-    auto *configure = new Configure(State().Schedule);
-    configure->OnLoad();
-    auto *account = new ZVAcc();
-    account->OnLoad();
-    auto *order = new OrderForm(State().Order);
-    order->OnLoad();
+    const auto [configure, account, order] = LoadWindows();
     auto *about = new Credit();
     for (QWidget *window : std::initializer_list<QWidget *>{form_, configure, account, order, about}) {
         SCOPED_TRACE(window->objectName().toStdString());
