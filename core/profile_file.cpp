@@ -11,6 +11,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include "core/failure_reason.h"
 #include "core/profile_edit.h"
 #include "core/profile_reader.h"
 #include "core/profile_syntax.h"
@@ -22,18 +23,6 @@ namespace zv {
 using profile::Trim;
 
 namespace {
-
-std::string ErrorText(int error)
-{
-    return std::strerror(error);
-}
-
-bool Fail(std::string *reason, std::string text)
-{
-    if (reason)
-        *reason = std::move(text);
-    return false;
-}
 
 std::string LimitText()
 {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/failure_reason.h"
 #include "core/profile_syntax.h"
 
 namespace zv {
@@ -14,13 +15,6 @@ using profile::Trim;
 namespace {
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-
-bool Fail(std::string *reason, std::string text)
-{
-    if (reason)
-        *reason = std::move(text);
-    return false;
-}
 
 bool HasAny(std::string_view text, std::string_view chars)
 {

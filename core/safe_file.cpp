@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/directory_lock.h"
+#include "core/failure_reason.h"
 
 namespace zv {
 
@@ -22,18 +23,6 @@ namespace {
 
 // How long a write waits for another write into the same locked directory.
 constexpr std::chrono::milliseconds LockPatience{3000};
-
-std::string ErrorText(int error)
-{
-    return std::strerror(error);
-}
-
-bool Fail(std::string *reason, std::string text)
-{
-    if (reason)
-        *reason = std::move(text);
-    return false;
-}
 
 std::string DirectoryOf(const std::string &path)
 {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "widgets/bordered_label.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <qdrawutil.h>
@@ -22,15 +23,14 @@ void BorderedLabel::paintEvent(QPaintEvent *event)
 {
     const int indent = std::max(this->indent(), 0);
     const QRect inner = contentsRect().adjusted(indent, 0, -indent, 0);
-    QPainter painter(this);
-    painter.setFont(font());
-    if (wordWrap() || FitsWidth(painter, inner.width(), text())) {
-        painter.end();
+    const bool fits = wordWrap() || QFontMetricsF(font(), this).horizontalAdvance(text()) <= inner.width();
+    if (fits)
         QLabel::paintEvent(event);
-        painter.begin(this);
-    } else {
+    QPainter painter(this);
+    if (!fits) {
         // A one-line figure wider than the label: narrowed to its width,
         // never cut or broken.
+        painter.setFont(font());
         painter.setPen(palette().color(QPalette::WindowText));
         DrawFittedText(painter, inner, static_cast<int>(alignment()), text());
     }

@@ -136,6 +136,9 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
     button->setFocusPolicy(Qt::StrongFocus);
+    // No button is ever drawn as its dialog's default one; Enter on a
+    // focused button is the window's (Form) to pass on as a click.
+    button->setAutoDefault(false);
     PlaceControl(button, rect);
     return button;
 }

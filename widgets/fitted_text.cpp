@@ -8,24 +8,10 @@
 
 namespace zv {
 
-namespace {
-
-double TextWidth(const QPainter &painter, const QString &text)
-{
-    return QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
-}
-
-} // namespace
-
-bool FitsWidth(const QPainter &painter, double width, const QString &text)
-{
-    return TextWidth(painter, text) <= width;
-}
-
 void DrawFittedText(QPainter &painter, const QRectF &rect, int alignment, const QString &text)
 {
     const int flags = alignment | Qt::TextSingleLine;
-    const double width = TextWidth(painter, text);
+    const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
     if (width <= rect.width() || rect.width() <= 0) {
         painter.drawText(rect, flags, text);
         return;

@@ -14,7 +14,5 @@ namespace zv {
 
 // Draws text in rect in the painter's font and pen, aligned by `alignment`.
 void DrawFittedText(QPainter &painter, const QRectF &rect, int alignment, const QString &text);
-// Whether the text fits the width in the painter's font as it stands.
-bool FitsWidth(const QPainter &painter, double width, const QString &text);
 
 } // namespace zv

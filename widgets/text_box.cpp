@@ -32,9 +32,10 @@ protected:
     bool eventFilter(QObject *object, QEvent *event) override
     {
         switch (event->type()) {
+        // Keys reach only an active window, which has come to the front
+        // (WindowActivate) since any silent move.
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
         case QEvent::WindowActivate:
             if (object->isWidgetType()) {
                 auto *widget = static_cast<QWidget *>(object);
@@ -80,9 +81,9 @@ void TextBox::Leave()
 // window is not the active one: a click into a window whose program does
 // not have the keyboard (another program took it, and no window manager
 // gives it back on the click) changes the focus silently. Before the input
-// that follows such a move is handled (the release of the click, a key, the
-// window coming to the front), the box the focus left is left and the box
-// it went to is entered.
+// that follows such a move is handled (the release of the click, the window
+// coming to the front), the box the focus left is left and the box it went
+// to is entered.
 void TextBox::CatchUpWithFocus(QWidget *window)
 {
     QWidget *now = window->focusWidget();

@@ -113,10 +113,6 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 void Form::showEvent(QShowEvent *event)
 {
-    for (QPushButton *button : findChildren<QPushButton *>()) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     // Sent before the window is mapped: the window manager learns whose
     // dialog it is (WM_TRANSIENT_FOR) from the start. Without a window
     // system (the offscreen platform) there is no one to tell, and the

@@ -59,7 +59,7 @@ protected:
     // F1 shows the window's help topic; Enter on a focused button clicks it;
     // the rest is the dialog's (Esc is reject()).
     void keyPressEvent(QKeyEvent *event) override;
-    // No button is ever drawn as the dialog's default one.
+    // Tells the window system whose dialog this is.
     void showEvent(QShowEvent *event) override;
 
 private:

@@ -18,6 +18,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <memory>
 #include <thread>
 
 #include "calculator/main_form.h"
@@ -39,6 +40,8 @@ namespace {
 // print_server_env.cpp); each test starts it afresh and stops it.
 class PrintFault : public test::GuiTest {
 protected:
+    std::string serverBefore_; // the print server this thread talked to before a go-between
+
     void SetUp() override
     {
         test::GuiTest::SetUp();
@@ -46,6 +49,8 @@ protected:
     }
     void TearDown() override
     {
+        if (!serverBefore_.empty())
+            cupsSetServer(serverBefore_.c_str());
         Server("stop");
         test::GuiTest::TearDown();
     }
@@ -89,6 +94,24 @@ protected:
         cupsFreeJobs(count, jobs);
         httpClose(http);
         return states;
+    }
+
+    // A go-between on the private server's socket that this thread's
+    // requests go to until the test ends, passing everything at first; and
+    // how many requests one print makes through it.
+    std::unique_ptr<test::StallingProxy> ProxyForThisThread(MainForm *form, int &requests)
+    {
+        const QString dir = qEnvironmentVariable("ZV_PRINT_DIR");
+        auto proxy = std::make_unique<test::StallingProxy>((dir + QStringLiteral("/proxy.sock")).toStdString(),
+                                                           (dir + QStringLiteral("/cups.sock")).toStdString());
+        if (!proxy->Listening())
+            return nullptr;
+        serverBefore_ = cupsServer();
+        cupsSetServer(proxy->Path().c_str());
+        proxy->StallAfter(-1);
+        test::Control<QAction>(form, "PrintFrm")->trigger();
+        requests = boxes_->Take().empty() ? proxy->Requests() : 0;
+        return proxy;
     }
 
     MainForm *OpenWithTrade()
@@ -244,19 +267,11 @@ TEST_F(PrintFault, AServerThatDoesNotAnswerOrIsGoneIsNamed)
 TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
 {
     MainForm *form = OpenWithTrade();
-    const QString dir = qEnvironmentVariable("ZV_PRINT_DIR");
-    test::StallingProxy proxy((dir + QStringLiteral("/proxy.sock")).toStdString(),
-                              (dir + QStringLiteral("/cups.sock")).toStdString());
-    ASSERT_TRUE(proxy.Listening());
-    // This thread's requests go to the go-between from now on.
-    const std::string server = cupsServer();
-    cupsSetServer(proxy.Path().c_str());
-
     // Passing everything: the print works, and shows how many requests it makes.
-    proxy.StallAfter(-1);
-    test::Control<QAction>(form, "PrintFrm")->trigger();
-    ASSERT_TRUE(boxes_->Take().empty());
-    const int requests = proxy.Requests();
+    int requests = 0;
+    const std::unique_ptr<test::StallingProxy> held = ProxyForThisThread(form, requests);
+    ASSERT_NE(held, nullptr);
+    test::StallingProxy &proxy = *held;
     ASSERT_GE(requests, 3);
 
     // The first stalled request waits the library's second and the limit;
@@ -278,7 +293,6 @@ TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
     proxy.StallAfter(-1);
     test::Control<QAction>(form, "PrintFrm")->trigger();
     EXPECT_TRUE(boxes_->Take().empty());
-    cupsSetServer(server.c_str());
 }
 
 // The server stops answering the print after it made the job, as the page
@@ -288,19 +302,12 @@ TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
 TEST_F(PrintFault, AJobThatNeverGetsItsPageIsCancelled)
 {
     MainForm *form = OpenWithTrade();
-    const QString dir = qEnvironmentVariable("ZV_PRINT_DIR");
-    test::StallingProxy proxy((dir + QStringLiteral("/proxy.sock")).toStdString(),
-                              (dir + QStringLiteral("/cups.sock")).toStdString());
-    ASSERT_TRUE(proxy.Listening());
-    const std::string server = cupsServer();
-    cupsSetServer(proxy.Path().c_str());
-
     // Passing everything: one job. The print's last request sends the page,
     // the one before it makes the job.
-    proxy.StallAfter(-1);
-    test::Control<QAction>(form, "PrintFrm")->trigger();
-    ASSERT_TRUE(boxes_->Take().empty());
-    const int requests = proxy.Requests();
+    int requests = 0;
+    const std::unique_ptr<test::StallingProxy> held = ProxyForThisThread(form, requests);
+    ASSERT_NE(held, nullptr);
+    test::StallingProxy &proxy = *held;
     ASSERT_GE(requests, 3);
     std::map<int, ipp_jstate_t> jobs = ServerJobs();
     ASSERT_EQ(jobs.size(), 1u);
@@ -346,7 +353,6 @@ TEST_F(PrintFault, AJobThatNeverGetsItsPageIsCancelled)
         ASSERT_EQ(jobs.size(), after.size() + 1);
         EXPECT_EQ(jobs.at(job), IPP_JSTATE_CANCELED);
     }
-    cupsSetServer(server.c_str());
 }
 
 } // namespace
