@@ -22,6 +22,7 @@ thread_local PrintServerState lastFault = PrintServerState::Answering;
 // and whether a request on it ran out of time since the first of them.
 thread_local int sharedLimiters = 0;
 thread_local bool sharedTimedOut = false;
+thread_local http_t *limitedShared = nullptr;
 
 // A job the server made for a print that failed, whose cancel could not
 // reach the server: cancelled at the start of the next connection to it.
@@ -43,6 +44,22 @@ int GiveUp(http_t *http, void *)
     return 0; // stop waiting: the request fails
 }
 
+// The same for a command's own connection, and for the shared one too:
+// the library goes on to the shared connection and to new connections
+// after a request that ran out of time, and would wait the whole limit
+// again on each.
+int GiveUpOnOwn(http_t *http, void *)
+{
+    if (const CupsLibrary *cups = Cups()) {
+        cups->SetTimeout(http, GivenUpSeconds, GiveUpOnOwn, nullptr);
+        if (sharedLimiters > 0 && limitedShared) {
+            sharedTimedOut = true;
+            cups->SetTimeout(limitedShared, GivenUpSeconds, GiveUp, nullptr);
+        }
+    }
+    return 0;
+}
+
 PrintServerState FaultOf(int error)
 {
     return error == ETIMEDOUT ? PrintServerState::NotAnswering : PrintServerState::NotRunning;
@@ -61,16 +78,18 @@ struct DestinationName {
     const char *Instance() const { return instance.isEmpty() ? nullptr : instance.constData(); }
 };
 
-// Cancels the job on a connection of its own to the server, made and asked
-// within the same limits as the command's; false when the server did not
-// answer this either.
+// Cancels the job on a connection of its own to the server; false when the
+// server did not answer this either. The server has just let a request run
+// out of time, so the cancel waits no longer than a later request of the
+// command would: a server that answers new connections answers within the
+// library's own second, and a job left over is cancelled next time.
 bool CancelOnNewConnection(const CupsLibrary &cups, const std::string &host, int port, const char *queue, int job)
 {
     http_t *http =
         cups.Connect(host.c_str(), port, nullptr, AF_UNSPEC, cups.Encryption(), 1, PrintServerLimitMs, nullptr);
     if (!http)
         return false;
-    cups.SetTimeout(http, LimitSeconds, nullptr, nullptr);
+    cups.SetTimeout(http, GivenUpSeconds, nullptr, nullptr);
     cups.CancelJob(http, queue, job, 0);
     const bool answered = cups.Error(http) == 0;
     cups.Close(http);
@@ -127,7 +146,7 @@ PrintServer::PrintServer()
         state_ = lastFault = FaultOf(errno);
         return;
     }
-    cups->SetTimeout(http_, LimitSeconds, nullptr, nullptr);
+    cups->SetTimeout(http_, LimitSeconds, GiveUpOnOwn, nullptr);
     LimitSharedConnection();
     CancelLeftOverJobs();
 }
@@ -298,6 +317,7 @@ void PrintServer::LimitSharedConnection()
         limitingShared_ = true;
         if (sharedLimiters++ == 0)
             sharedTimedOut = false;
+        limitedShared = shared;
         cups->SetTimeout(shared, LimitSeconds, GiveUp, nullptr);
     }
 }

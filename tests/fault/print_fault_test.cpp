@@ -114,6 +114,24 @@ protected:
         return proxy;
     }
 
+    // How long the proxy held each request of a command that ended at end,
+    // until the next one came or the command ended. The first waits the
+    // library's second and the limit; each later one, the server being known
+    // not to answer, only the library's second.
+    static void ExpectHeldBriefly(const test::StallingProxy &proxy, std::chrono::steady_clock::time_point end)
+    {
+        constexpr auto slack = std::chrono::milliseconds(900);
+        const auto first = std::chrono::milliseconds(1000 + PrintServerLimitMs) + slack;
+        const auto later = std::chrono::milliseconds(1000) + slack;
+        const std::vector<test::StallingProxy::Held> held = proxy.HeldRequests();
+        ASSERT_FALSE(held.empty());
+        for (size_t i = 0; i < held.size(); ++i) {
+            const auto until = i + 1 < held.size() ? held[i + 1].at : end;
+            EXPECT_LT(until - held[i].at, i == 0 ? first : later)
+                << "held request " << i + 1 << " of " << held.size() << ", on connection " << held[i].connection;
+        }
+    }
+
     MainForm *OpenWithTrade()
     {
         MainForm *form = app_->Load();
@@ -282,7 +300,9 @@ TEST_F(PrintFault, AServerThatStopsAnsweringMidwayIsNamed)
         proxy.StallAfter(passed);
         const auto start = std::chrono::steady_clock::now();
         test::Control<QAction>(form, "PrintFrm")->trigger();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, limit);
+        const auto end = std::chrono::steady_clock::now();
+        EXPECT_LT(end - start, limit);
+        ExpectHeldBriefly(proxy, end);
         const std::vector<test::SeenBox> seen = boxes_->Take();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].text.startsWith(
@@ -329,7 +349,9 @@ TEST_F(PrintFault, AJobThatNeverGetsItsPageIsCancelled)
         proxy.StallAfter(requests - 1, stall.holds);
         const auto start = std::chrono::steady_clock::now();
         test::Control<QAction>(form, "PrintFrm")->trigger();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, limit);
+        const auto end = std::chrono::steady_clock::now();
+        EXPECT_LT(end - start, limit);
+        ExpectHeldBriefly(proxy, end);
         const std::vector<test::SeenBox> seen = boxes_->Take();
         ASSERT_EQ(seen.size(), 1u);
         EXPECT_TRUE(seen[0].text.startsWith(

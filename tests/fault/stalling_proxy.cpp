@@ -95,10 +95,20 @@ StallingProxy::~StallingProxy()
 void StallingProxy::StallAfter(int requests, Holds holds)
 {
     DropConnections();
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        held_.clear();
+    }
     seen_ = 0;
     heldBelow_ = INT_MAX;
     holdOpenOnly_ = holds == Holds::OpenConnections;
     allowed_ = requests;
+}
+
+std::vector<StallingProxy::Held> StallingProxy::HeldRequests() const
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return held_;
 }
 
 void StallingProxy::DropConnections()
@@ -158,8 +168,12 @@ void StallingProxy::Pump(int from, int to, bool fromClient, int connection)
                     continue; // counted with the read before
                 if (++seen_ == allowed_ + 1)
                     heldBelow_ = accepted_.load(); // the stall begins: the connections open now
-                if (!stalledBefore && pass == static_cast<size_t>(got) && stalled())
+                if (!stalled())
+                    continue;
+                if (!stalledBefore && pass == static_cast<size_t>(got))
                     pass = start > carry.size() ? start - carry.size() : 0;
+                const std::lock_guard<std::mutex> lock(mutex_);
+                held_.push_back({std::chrono::steady_clock::now(), connection});
             }
             if (stalledBefore)
                 pass = 0;

@@ -7,6 +7,7 @@
 // the middle of a command. Requests are counted as the HTTP requests
 // ("POST /", "GET /") its clients send.
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <mutex>
 #include <string>
@@ -32,6 +33,14 @@ public:
     void StallAfter(int requests, Holds holds = Holds::Everything);
     // The requests seen since the last StallAfter.
     int Requests() const { return seen_; }
+    // A request that was held (not passed on): when it came, and on which
+    // connection (numbered by their place since the proxy started).
+    struct Held {
+        std::chrono::steady_clock::time_point at;
+        int connection;
+    };
+    // The requests held since the last StallAfter, in order.
+    std::vector<Held> HeldRequests() const;
 
 private:
     void Accept();
@@ -47,8 +56,9 @@ private:
     std::atomic<int> accepted_{0};        // connections so far, each numbered by its place
     std::atomic<int> heldBelow_{INT_MAX}; // with holdOpenOnly_, those numbered below this are held
     std::atomic<bool> stopping_{false};
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::vector<int> sockets_;
+    std::vector<Held> held_;
     std::vector<std::thread> threads_;
     std::thread acceptor_;
 };
