@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "calculator/quote.h"
 #include "core/display_format.h"
 #include "core/val.h"
+#include "quote/quote.h"
 #include "schedule/number_text.h"
 
 namespace zv {

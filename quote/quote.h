@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/plain_numbers.h"
 #include "calculator/trade.h"
+#include "quote/plain_numbers.h"
 #include "schedule/schedule_values.h"
 
 namespace zv {

@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/csv_reader.h"
-#include "calculator/quote.h"
 #include "calculator/sixteenths.h"
 #include "calculator/trade_keys.h"
 #include "core/display_format.h"
 #include "core/single.h"
 #include "core/val.h"
+#include "quote/csv_reader.h"
+#include "quote/quote.h"
 
 namespace zv {
 namespace {

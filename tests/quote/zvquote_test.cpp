@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "calculator/quote.h"
+#include "quote/quote.h"
 
 namespace {
 
@@ -407,7 +407,7 @@ TEST(ZvquoteTest, HelpManualPageAndCompletionKnowTheSameOptions)
 
     // Completes "word ..." typed after zvquote, in a directory holding trades.csv.
     auto complete = [&](const std::string &words) {
-        return Shell("cd " ZV_SOURCE_DIR "/tests/calculator/completion && bash -c 'source " + completion
+        return Shell("cd " ZV_SOURCE_DIR "/tests/quote/completion && bash -c 'source " + completion
                      + "; COMP_WORDS=(zvquote " + words
                      + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zvquote; "
                        "echo \"${COMPREPLY[*]}\"'")

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/chunk_quoter.h"
+#include "quote/chunk_quoter.h"
 
 #include <algorithm>
 #include <array>

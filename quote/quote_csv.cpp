@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/quote_csv.h"
+#include "quote/quote_csv.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/chunk_quoter.h"
-#include "calculator/csv_chunker.h"
-#include "calculator/csv_reader.h"
-#include "calculator/quote_threads.h"
+#include "quote/chunk_quoter.h"
+#include "quote/csv_chunker.h"
+#include "quote/csv_reader.h"
+#include "quote/quote_threads.h"
 
 namespace zv {
 

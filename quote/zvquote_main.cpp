@@ -14,13 +14,13 @@
 #include <string>
 
 #include "calculator/calculate_trade.h"
-#include "calculator/quote.h"
-#include "calculator/quote_csv.h"
-#include "calculator/quote_options.h"
-#include "calculator/quote_printout.h"
-#include "calculator/quote_schedule.h"
-#include "calculator/quote_threads.h"
 #include "core/display_format.h"
+#include "quote/quote.h"
+#include "quote/quote_csv.h"
+#include "quote/quote_options.h"
+#include "quote/quote_printout.h"
+#include "quote/quote_schedule.h"
+#include "quote/quote_threads.h"
 
 namespace {
 
