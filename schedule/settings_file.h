@@ -14,14 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings_text.h"
 #include "schedule/schedule_values.h"
 
 namespace zv {
 
 inline constexpr std::string_view SettingsSection = "Schedule";
 inline constexpr std::string_view SettingsFileName = "ZV.INI";
-// The longest value that reads back whole: a read keeps 254 characters.
-inline constexpr std::size_t LongestIniValue = 254;
 
 // What became of a save (or of a series of them) to one file.
 struct WriteOutcome {
