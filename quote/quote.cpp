@@ -285,16 +285,4 @@ char *LargeWholeNumber(char *to, Single value)
 
 } // namespace plain_numbers
 
-void AppendPlainMoney(std::string &out, Single value)
-{
-    char text[NumberRoom];
-    out.append(text, static_cast<size_t>(WritePlainMoney(text, value) - text));
-}
-
-void AppendWholeNumber(std::string &out, Single value)
-{
-    char text[NumberRoom];
-    out.append(text, static_cast<size_t>(WriteWholeNumber(text, value) - text));
-}
-
 } // namespace zv

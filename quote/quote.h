@@ -62,9 +62,4 @@ std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade);
 // ReadQuote, then the whole trade calculated as the main window does.
 std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade);
 
-// A value as a plain decimal with exactly two places (WritePlainMoney), and
-// a whole count (WriteWholeNumber), appended to a string.
-void AppendPlainMoney(std::string &out, Single value);
-void AppendWholeNumber(std::string &out, Single value);
-
 } // namespace zv

@@ -22,6 +22,7 @@
 #include "core/val.h"
 #include "quote/csv_reader.h"
 #include "quote/quote.h"
+#include "tests/quote/plain_text.h"
 
 namespace zv {
 namespace {
@@ -390,7 +391,7 @@ TEST(PlainMoneyTest, RoundsExactlyAsTheDisplayPatterns)
     int checked = 0;
     auto check = [&](float value) {
         std::string plain;
-        AppendPlainMoney(plain, value);
+        test::AppendPlainMoney(plain, value);
         std::string shown = Format(value, "0.00");
         EXPECT_EQ(plain, shown) << value;
         ++checked;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "quote/quote.h"
+#include "tests/quote/plain_text.h"
 
 namespace {
 
@@ -173,14 +174,14 @@ TEST(ZvquoteTest, CsvRowsOverManyBlocksKeepTheirOrderAndFigures)
         // The price columns as the boxes show them, without the blank after whole dollars.
         auto column = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
         expected += trade.CompName + ",";
-        zv::AppendWholeNumber(expected, trade.NumShares);
+        zv::test::AppendWholeNumber(expected, trade.NumShares);
         expected += "," + column(trade.StkPriceStr) + ",";
-        zv::AppendWholeNumber(expected, trade.NumOpt);
+        zv::test::AppendWholeNumber(expected, trade.NumOpt);
         expected += "," + column(trade.PremStr);
         for (const zv::Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
                                        trade.OptCom, trade.OptInv, trade.OptRet}) {
             expected += ",";
-            zv::AppendPlainMoney(expected, value);
+            zv::test::AppendPlainMoney(expected, value);
         }
         expected += "\n";
     }
