@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "account/account_card.h"
 
-#include "schedule/settings_text.h"
+#include "core/settings_text.h"
 
 namespace zv {
 

@@ -10,7 +10,7 @@
 namespace zv {
 
 // The texts are the bytes the settings file holds: UTF-8, or Windows-1252
-// from the old program (schedule/settings_text.h).
+// from the old program (core/settings_text.h).
 struct AccountCard {
     std::string CustomerName;
     std::string AccountNumber;
@@ -25,7 +25,7 @@ inline const std::string PortNameKey = "ComPort";
 
 // The text in the port name's fixed width: its first four characters, or
 // the text filled up with blanks to four. Characters, not bytes, counted as
-// the settings file's text reads (schedule/settings_text.h): a name with
+// the settings file's text reads (core/settings_text.h): a name with
 // letters outside ASCII is not cut inside a letter.
 std::string FixedPortName(const std::string &text);
 // The port the name shows: the digit its fourth character is, or 0.

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "calculator/calculate_batch.h"
-#include "calculator/plain_numbers.h"
 #include "calculator/sixteenths.h"
 #include "core/single.h"
 #include "core/val.h"
+#include "quote/plain_numbers.h"
 
 namespace {
 

@@ -11,10 +11,13 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "calculator/calculate_trade.h"
 #include "calculator/sixteenths.h"
 #include "calculator/trade_keys.h"
+#include "calculator/trade_results.h"
 #include "core/display_format.h"
 #include "platform/help_commands.h"
 #include "platform/look.h"
@@ -38,6 +41,18 @@ constexpr Look Clock = LabelLook.Text(Rgb::Red).Aligned(Qt::AlignHCenter | Qt::A
 constexpr Look Result = LabelLook.Bordered().Aligned(Qt::AlignRight | Qt::AlignVCenter);
 constexpr Look Frame = LabelLook.Text(Rgb::Green);
 constexpr Look Position = LabelLook.Text(Rgb::DarkBlue);
+
+// A result's caption label, and the label that shows its figure (its
+// caption, spoken name and field are the result's, calculator/trade_results.h).
+constexpr ControlRow ResultCaption(const char *name, std::string_view role, const TwipsRect &rect)
+{
+    return LabelRow(name, ResultOf(role).caption, rect, Caption);
+}
+constexpr ControlRow ResultFigure(const char *name, std::string_view role, const TwipsRect &rect,
+                                  const char *captionLabel, const Look &look = Result)
+{
+    return LabelRow(name, "", rect, look, false).Spoken(ResultOf(role).spoken, captionLabel);
+}
 
 // The window's controls in the order they are made. In the position frames,
 // captions at 120 and results at 1200 (1215 wide), a row every 360.
@@ -64,33 +79,28 @@ constexpr ControlRow Layout[] = {
     BoxRow("NumOptText", {1200, 960, 855, 285}).In("Frame1").Spoken("# Option Contracts"),
     BoxRow("PremText", {3000, 960, 1335, 285}).In("Frame1").Spoken("Premium"),
 
-    // A result is named as a screen reader tells the two positions apart.
-    FrameRow("Frame2", "Stock Position", {240, 3000, 2655, 1815}, Position),
-    LabelRow("Label6", "Stock Cost", {120, 360, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkCostCap", "", {1200, 360, 1215, 255}, Result, false).In("Frame2").Spoken("Stock Cost", "Label6"),
-    LabelRow("Label7", "Commission", {120, 720, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkComCap", "", {1200, 720, 1215, 255}, Result, false).In("Frame2").Spoken("Stock Commission", "Label7"),
-    LabelRow("Label8", "Investment", {120, 1080, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkInvCap", "", {1200, 1080, 1215, 255}, Result, false).In("Frame2").Spoken("Stock Investment", "Label8"),
-    LabelRow("Label9", "Return", {120, 1440, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkRetCap", "", {1200, 1440, 1215, 255}, Result, false).In("Frame2").Spoken("Stock Return", "Label9"),
+    // A result's figure is named as a screen reader tells the two positions
+    // apart.
+    FrameRow("Frame2", PositionCaptions[0], {240, 3000, 2655, 1815}, Position),
+    ResultCaption("Label6", "StkCost", {120, 360, 975, 255}).In("Frame2"),
+    ResultFigure("StkCostCap", "StkCost", {1200, 360, 1215, 255}, "Label6").In("Frame2"),
+    ResultCaption("Label7", "StkCom", {120, 720, 975, 255}).In("Frame2"),
+    ResultFigure("StkComCap", "StkCom", {1200, 720, 1215, 255}, "Label7").In("Frame2"),
+    ResultCaption("Label8", "StkInv", {120, 1080, 975, 255}).In("Frame2"),
+    ResultFigure("StkInvCap", "StkInv", {1200, 1080, 1215, 255}, "Label8").In("Frame2"),
+    ResultCaption("Label9", "StkRet", {120, 1440, 975, 255}).In("Frame2"),
+    ResultFigure("StkRetCap", "StkRet", {1200, 1440, 1215, 255}, "Label9").In("Frame2"),
 
-    FrameRow("Frame3", "Option Position", {3120, 3000, 2655, 1815}, Position),
-    LabelRow("Label10", "Premiums", {120, 360, 975, 255}, Caption).In("Frame3"),
-    // The premiums' result alone has a white background.
-    LabelRow("OptPremCap", "", {1200, 360, 1215, 255}, Result.Back(Rgb::White), false)
-        .In("Frame3")
-        .Spoken("Option Premiums", "Label10"),
-    LabelRow("Label11", "Commission", {120, 720, 975, 255}, Caption).In("Frame3"),
-    LabelRow("OptComCap", "", {1200, 720, 1215, 255}, Result, false)
-        .In("Frame3")
-        .Spoken("Option Commission", "Label11"),
-    LabelRow("Label12", "Investment", {120, 1080, 975, 255}, Caption).In("Frame3"),
-    LabelRow("OptInvCap", "", {1200, 1080, 1215, 255}, Result, false)
-        .In("Frame3")
-        .Spoken("Option Investment", "Label12"),
-    LabelRow("Label13", "Return", {120, 1440, 975, 255}, Caption).In("Frame3"),
-    LabelRow("OptRetCap", "", {1200, 1440, 1215, 255}, Result, false).In("Frame3").Spoken("Option Return", "Label13"),
+    FrameRow("Frame3", PositionCaptions[1], {3120, 3000, 2655, 1815}, Position),
+    ResultCaption("Label10", "OptPrem", {120, 360, 975, 255}).In("Frame3"),
+    // The premiums' figure alone has a white background.
+    ResultFigure("OptPremCap", "OptPrem", {1200, 360, 1215, 255}, "Label10", Result.Back(Rgb::White)).In("Frame3"),
+    ResultCaption("Label11", "OptCom", {120, 720, 975, 255}).In("Frame3"),
+    ResultFigure("OptComCap", "OptCom", {1200, 720, 1215, 255}, "Label11").In("Frame3"),
+    ResultCaption("Label12", "OptInv", {120, 1080, 975, 255}).In("Frame3"),
+    ResultFigure("OptInvCap", "OptInv", {1200, 1080, 1215, 255}, "Label12").In("Frame3"),
+    ResultCaption("Label13", "OptRet", {120, 1440, 975, 255}).In("Frame3"),
+    ResultFigure("OptRetCap", "OptRet", {1200, 1440, 1215, 255}, "Label13").In("Frame3"),
 };
 
 void ShowValue(QLabel *label, Single value)
@@ -148,14 +158,8 @@ void MainForm::BuildControls()
     priceBox_ = controls.Get<TextBox>("StkPriceText");
     contractsBox_ = controls.Get<TextBox>("NumOptText");
     premiumBox_ = controls.Get<TextBox>("PremText");
-    stockCost_ = controls.Get<QLabel>("StkCostCap");
-    stockCommission_ = controls.Get<QLabel>("StkComCap");
-    stockInvestment_ = controls.Get<QLabel>("StkInvCap");
-    stockReturn_ = controls.Get<QLabel>("StkRetCap");
-    optionPremiums_ = controls.Get<QLabel>("OptPremCap");
-    optionCommission_ = controls.Get<QLabel>("OptComCap");
-    optionInvestment_ = controls.Get<QLabel>("OptInvCap");
-    optionReturn_ = controls.Get<QLabel>("OptRetCap");
+    for (size_t i = 0; i < ResultCount; ++i)
+        results_[i] = controls.Get<QLabel>((std::string(TradeResults[i].role) + "Cap").c_str());
     clock_ = controls.Get<QLabel>("lblTime");
 
     // Enter chain and key sets; the tab order is the same chain.
@@ -302,16 +306,20 @@ void MainForm::CalculateTrade()
     Trade &trade = trade_;
     CalculateFigures(trade, schedule_, FromQ(companyBox_->text()), FromQ(sharesBox_->text()),
                      FromQ(contractsBox_->text()));
-    ShowValue(stockCost_, trade.StkCost);
-    ShowValue(optionPremiums_, trade.OptPrem);
-    SetTextColour(stockReturn_, trade.StkRet < 0 ? Colour::DarkRed : Colour::Black);
-    SetTextColour(optionReturn_, trade.OptRet < 0 ? Colour::DarkRed : Colour::Black);
-    ShowValue(stockCommission_, trade.StkCom);
-    ShowValue(stockInvestment_, trade.StkInv);
-    ShowValue(stockReturn_, trade.StkRet);
-    ShowValue(optionInvestment_, trade.OptInv);
-    ShowValue(optionCommission_, trade.OptCom);
-    ShowValue(optionReturn_, trade.OptRet);
+    // The figures in the routine's order: the stock cost and the option
+    // premiums, the returns' colours, then the other six.
+    ShowResult("StkCost");
+    ShowResult("OptPrem");
+    SetTextColour(results_[ResultIndex("StkRet")], trade.StkRet < 0 ? Colour::DarkRed : Colour::Black);
+    SetTextColour(results_[ResultIndex("OptRet")], trade.OptRet < 0 ? Colour::DarkRed : Colour::Black);
+    for (const char *role : {"StkCom", "StkInv", "StkRet", "OptInv", "OptCom", "OptRet"})
+        ShowResult(role);
+}
+
+void MainForm::ShowResult(std::string_view role)
+{
+    const size_t i = ResultIndex(role);
+    ShowValue(results_[i], trade_.*TradeResults[i].field);
 }
 
 QString MainForm::ClockText(const QDateTime &moment)

@@ -7,8 +7,10 @@
 // the schedule. The menus open the other windows; the clock ticks every 500 ms.
 #include <QMainWindow>
 #include <QString>
+#include <string_view>
 
 #include "calculator/trade.h"
+#include "calculator/trade_results.h"
 #include "schedule/schedule_values.h"
 
 #include "widgets/window_design.h"
@@ -71,6 +73,8 @@ private:
     void BuildMenus();
     void ConnectHandlers();
     void Timer1Tick();
+    // Shows the figure of the result of the role.
+    void ShowResult(std::string_view role);
 
     // The controls, named in the layout as designed (their objectName).
     TextBox *companyBox_ = nullptr;   // CompNameText
@@ -78,16 +82,11 @@ private:
     TextBox *priceBox_ = nullptr;     // StkPriceText
     TextBox *contractsBox_ = nullptr; // NumOptText
     TextBox *premiumBox_ = nullptr;   // PremText
-    QLabel *stockCost_ = nullptr;     // StkCostCap
-    QLabel *stockCommission_ = nullptr;
-    QLabel *stockInvestment_ = nullptr;
-    QLabel *stockReturn_ = nullptr;
-    QLabel *optionPremiums_ = nullptr; // OptPremCap
-    QLabel *optionCommission_ = nullptr;
-    QLabel *optionInvestment_ = nullptr;
-    QLabel *optionReturn_ = nullptr;
-    QLabel *clock_ = nullptr;      // lblTime
-    QTimer *clockTimer_ = nullptr; // Timer1
+    QLabel *clock_ = nullptr;         // lblTime
+    QTimer *clockTimer_ = nullptr;    // Timer1
+
+    // StkCostCap .. OptRetCap, in the order of TradeResults.
+    QLabel *results_[ResultCount] = {};
 
     QAction *printAction_ = nullptr; // PrintFrm
     QAction *printerSetupAction_ = nullptr;

@@ -6,8 +6,6 @@
 #include <QPrinter>
 #include <optional>
 
-#include "platform/print_server.h"
-
 namespace zv {
 
 namespace {
@@ -20,11 +18,6 @@ std::optional<QPageLayout> &KeptLayout()
 }
 
 } // namespace
-
-QString DefaultPrinterName()
-{
-    return PrintServer().DefaultDestination();
-}
 
 void UseKeptSettings(QPrinter &printer, const QString &printerName)
 {

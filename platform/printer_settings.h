@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
-// The default printer (the print system's default destination) and the page
-// settings chosen for it in Printer Setup, which every later print of the
-// run uses. Nothing is stored beyond the run.
+// The page settings chosen in Printer Setup for the default printer (the
+// print system's default destination), which every later print of the run
+// uses. Nothing is stored beyond the run.
 #include <QPageLayout>
 #include <QString>
 #include <optional>
@@ -12,9 +12,6 @@ class QPrinter;
 
 namespace zv {
 
-// The default destination's name, or empty when there is none (or the
-// print server cannot say within its time limit).
-QString DefaultPrinterName();
 // Points the printer at the named destination and applies the page
 // settings last chosen in Printer Setup, where that printer supports them.
 void UseKeptSettings(QPrinter &printer, const QString &printerName);

@@ -12,8 +12,6 @@ namespace zv {
 
 namespace {
 
-constexpr int SetupLibraryHandle = 0x2000;
-constexpr int FileNotFound = 2;
 constexpr char DriverExtension[] = ".drv";
 
 struct Destination {
@@ -76,18 +74,6 @@ std::string GetProfileString(const std::string &section, const std::string &key,
     if (value.size() > static_cast<size_t>(size - 1))
         value.resize(static_cast<size_t>(size - 1));
     return value;
-}
-
-int LoadLibrary(const std::string &name)
-{
-    if (QString::fromStdString(name).compare(QLatin1String("PSETUP.DLL"), Qt::CaseInsensitive) != 0)
-        return FileNotFound;
-    return SetupLibraryHandle;
-}
-
-void FreeLibrary(int)
-{
-    // The built-in library holds nothing that needs releasing.
 }
 
 int16_t DoPrinterSetup(QWidget *owner, const std::string &device, const std::string &driverFile,

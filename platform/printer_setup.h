@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
 // The system functions of the Printer Setup command. The default-printer
-// entry is built from the print system's default destination; the set-up
-// "library" is part of the program, so loading it never touches a file; and
-// the set-up dialog is Qt's page set-up dialog for that printer.
+// entry is built from the print system's default destination, and the
+// set-up dialog is Qt's page set-up dialog for that printer. The set-up
+// "library" is part of the program (printing/print_commands.cpp gives its
+// handle).
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -20,11 +21,6 @@ namespace zv {
 // text. At most size - 1 characters are returned.
 std::string GetProfileString(const std::string &section, const std::string &key, const std::string &defaultText,
                              int size);
-
-// "PSETUP.DLL" (in any case) is the built-in set-up library: a handle of 32
-// or more. Any other name gives 2, "file not found".
-int LoadLibrary(const std::string &name);
-void FreeLibrary(int handle);
 
 // Shows the set-up dialog of the named destination and returns -1 once it
 // has closed, whether by OK or by Cancel; OK keeps its settings for the next

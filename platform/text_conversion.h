@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "schedule/settings_text.h"
+#include "core/settings_text.h"
 
 namespace zv {
 
@@ -22,7 +22,7 @@ inline std::string FromQ(const QString &text)
     return text.toStdString();
 }
 
-// A settings-file value as its characters read (schedule/settings_text.h).
+// A settings-file value as its characters read (core/settings_text.h).
 inline QString FromSettingsText(std::string_view bytes)
 {
     return ToQ(SettingsTextUtf8(bytes));

@@ -14,6 +14,10 @@ namespace zv {
 
 namespace {
 
+// The handle of the set-up library, which is part of the program: loading it
+// cannot fail, and freeing it releases nothing.
+constexpr int BuiltInSetupLibrary = 0x2000;
+
 // The Printer Setup command's system functions, for the given main window.
 // Every request to the print system waits a few seconds at most, and a
 // server that is not there or does not answer is said in place of whatever
@@ -43,8 +47,8 @@ public:
     {
         return zv::GetProfileString(section, key, defaultText, size);
     }
-    int LoadLibrary(const std::string &name) override { return zv::LoadLibrary(name); }
-    void FreeLibrary(int handle) override { zv::FreeLibrary(handle); }
+    int LoadLibrary(const std::string &) override { return BuiltInSetupLibrary; }
+    void FreeLibrary(int) override {}
     int DoPrinterSetup(const std::string &device, const std::string &driverFile, const std::string &port) override
     {
         return zv::DoPrinterSetup(mainWindow_, device, driverFile, port);

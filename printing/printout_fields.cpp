@@ -15,14 +15,8 @@ PrintOutFields LoadPrintOut(const Trade &trade)
     fields.NumOptPrn = Format(trade.NumOpt, CountPattern);
     fields.StkPricePrn = trade.StkPriceStr;
     fields.PremPrn = trade.PremStr;
-    fields.StkCostPrn = Format(trade.StkCost, MoneyPattern);
-    fields.StkComPrn = Format(trade.StkCom, MoneyPattern);
-    fields.StkInvPrn = Format(trade.StkInv, MoneyPattern);
-    fields.StkRetPrn = Format(trade.StkRet, MoneyPattern);
-    fields.OptPremPrn = Format(trade.OptPrem, MoneyPattern);
-    fields.OptComPrn = Format(trade.OptCom, MoneyPattern);
-    fields.OptInvPrn = Format(trade.OptInv, MoneyPattern);
-    fields.OptRetPrn = Format(trade.OptRet, MoneyPattern);
+    for (size_t i = 0; i < ResultCount; ++i)
+        fields.results[i] = Format(trade.*TradeResults[i].field, MoneyPattern);
     return fields;
 }
 

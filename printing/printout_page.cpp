@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "calculator/trade_results.h"
 #include "platform/text_conversion.h"
 #include "widgets/page_canvas.h"
 #include "widgets/page_rows.h"
@@ -18,6 +19,17 @@ namespace {
 constexpr Look Caption = LabelLook.Back(Rgb::White);
 constexpr Look Field = BoxLook.Bordered(false);
 constexpr Look Amount = Caption.Aligned(Qt::AlignRight | Qt::AlignTop);
+
+// A result's caption label, and the label that shows its amount (its caption
+// is the result's, calculator/trade_results.h).
+constexpr ControlRow ResultCaption(const char *name, std::string_view role, const TwipsRect &rect)
+{
+    return LabelRow(name, ResultOf(role).caption, rect, Caption);
+}
+constexpr ControlRow ResultAmount(const char *name, const TwipsRect &rect)
+{
+    return LabelRow(name, "", rect, Amount, false);
+}
 
 // The printout form's controls, in the order they are drawn: the trade in
 // Frame1 (caption labels 255 high, borderless text boxes 285 high), then
@@ -37,28 +49,28 @@ constexpr ControlRow Layout[] = {
     LabelRow("Label5", "Premium", {2040, 960, 735, 255}, Caption).In("Frame1"),
     BoxRow("PremPrn", {2880, 960, 855, 285}, Field).In("Frame1"),
 
-    FrameRow("Frame2", "Stock Position", {240, 1920, 2655, 1935}, Caption),
-    LabelRow("Label6", "Stock Cost", {120, 360, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkCostPrn", "", {1320, 360, 1095, 255}, Amount, false).In("Frame2"),
-    LabelRow("Label7", "Commission", {120, 720, 1095, 255}, Caption).In("Frame2"),
-    LabelRow("StkComPrn", "", {1320, 720, 1095, 255}, Amount, false).In("Frame2"),
-    LabelRow("Label8", "Investment", {120, 1080, 1095, 255}, Caption).In("Frame2"),
-    LabelRow("StkInvPrn", "", {1320, 1080, 1095, 255}, Amount, false).In("Frame2"),
-    LabelRow("Label9", "Return", {120, 1440, 975, 255}, Caption).In("Frame2"),
-    LabelRow("StkRetPrn", "", {1320, 1440, 1095, 255}, Amount, false).In("Frame2"),
+    FrameRow("Frame2", PositionCaptions[0], {240, 1920, 2655, 1935}, Caption),
+    ResultCaption("Label6", "StkCost", {120, 360, 975, 255}).In("Frame2"),
+    ResultAmount("StkCostPrn", {1320, 360, 1095, 255}).In("Frame2"),
+    ResultCaption("Label7", "StkCom", {120, 720, 1095, 255}).In("Frame2"),
+    ResultAmount("StkComPrn", {1320, 720, 1095, 255}).In("Frame2"),
+    ResultCaption("Label8", "StkInv", {120, 1080, 1095, 255}).In("Frame2"),
+    ResultAmount("StkInvPrn", {1320, 1080, 1095, 255}).In("Frame2"),
+    ResultCaption("Label9", "StkRet", {120, 1440, 975, 255}).In("Frame2"),
+    ResultAmount("StkRetPrn", {1320, 1440, 1095, 255}).In("Frame2"),
 
-    FrameRow("Frame3", "Option Position", {3000, 1920, 2655, 1935}, Caption),
-    LabelRow("Label10", "Premiums", {120, 360, 1095, 255}, Caption).In("Frame3"),
-    LabelRow("OptPremPrn", "", {1320, 360, 1095, 255}, Amount, false).In("Frame3"),
-    LabelRow("Label11", "Commission", {120, 720, 1095, 255}, Caption).In("Frame3"),
-    LabelRow("OptComPrn", "", {1320, 720, 1095, 255}, Amount, false).In("Frame3"),
-    LabelRow("Label12", "Investment", {120, 1080, 1095, 255}, Caption).In("Frame3"),
-    LabelRow("OptInvPrn", "", {1320, 1080, 1095, 255}, Amount, false).In("Frame3"),
-    LabelRow("Label13", "Return", {120, 1440, 1095, 255}, Caption).In("Frame3"),
-    LabelRow("OptRetPrn", "", {1320, 1440, 1095, 255}, Amount, false).In("Frame3"),
+    FrameRow("Frame3", PositionCaptions[1], {3000, 1920, 2655, 1935}, Caption),
+    ResultCaption("Label10", "OptPrem", {120, 360, 1095, 255}).In("Frame3"),
+    ResultAmount("OptPremPrn", {1320, 360, 1095, 255}).In("Frame3"),
+    ResultCaption("Label11", "OptCom", {120, 720, 1095, 255}).In("Frame3"),
+    ResultAmount("OptComPrn", {1320, 720, 1095, 255}).In("Frame3"),
+    ResultCaption("Label12", "OptInv", {120, 1080, 1095, 255}).In("Frame3"),
+    ResultAmount("OptInvPrn", {1320, 1080, 1095, 255}).In("Frame3"),
+    ResultCaption("Label13", "OptRet", {120, 1440, 1095, 255}).In("Frame3"),
+    ResultAmount("OptRetPrn", {1320, 1440, 1095, 255}).In("Frame3"),
 };
 
-// The field each text box and amount label shows.
+// The field each text box shows.
 struct FieldOf {
     const char *name;
     std::string PrintOutFields::*text;
@@ -67,25 +79,33 @@ struct FieldOf {
 const FieldOf Fields[] = {
     {"CompNamePrn", &PrintOutFields::CompNamePrn}, {"NumSharePrn", &PrintOutFields::NumSharePrn},
     {"StkPricePrn", &PrintOutFields::StkPricePrn}, {"NumOptPrn", &PrintOutFields::NumOptPrn},
-    {"PremPrn", &PrintOutFields::PremPrn},         {"StkCostPrn", &PrintOutFields::StkCostPrn},
-    {"StkComPrn", &PrintOutFields::StkComPrn},     {"StkInvPrn", &PrintOutFields::StkInvPrn},
-    {"StkRetPrn", &PrintOutFields::StkRetPrn},     {"OptPremPrn", &PrintOutFields::OptPremPrn},
-    {"OptComPrn", &PrintOutFields::OptComPrn},     {"OptInvPrn", &PrintOutFields::OptInvPrn},
-    {"OptRetPrn", &PrintOutFields::OptRetPrn},
+    {"PremPrn", &PrintOutFields::PremPrn},
 };
+
+// The text of a text box or an amount label, found by its name: an amount
+// label is named after its result's role.
+QString TextOf(const PrintOutFields &fields, std::string_view name)
+{
+    for (const FieldOf &field : Fields) {
+        if (name == field.name)
+            return ToQ(fields.*field.text);
+    }
+    constexpr std::string_view Suffix = "Prn";
+    for (size_t i = 0; i < ResultCount; ++i) {
+        const std::string_view role = TradeResults[i].role;
+        if (name.size() == role.size() + Suffix.size() && name.substr(0, role.size()) == role
+            && name.substr(role.size()) == Suffix)
+            return ToQ(fields.results[i]);
+    }
+    return QString();
+}
 
 } // namespace
 
 void PaintPrintOut(QPainter &painter, const PrintOutFields &fields, double dpiX, double dpiY)
 {
     PageCanvas canvas(painter, dpiX, dpiY);
-    PaintRows(canvas, Layout, std::size(Layout), [&fields](const ControlRow &row) {
-        for (const FieldOf &field : Fields) {
-            if (std::string_view(field.name) == row.name)
-                return ToQ(fields.*field.text);
-        }
-        return QString();
-    });
+    PaintRows(canvas, Layout, std::size(Layout), [&fields](const ControlRow &row) { return TextOf(fields, row.name); });
 }
 
 } // namespace zv

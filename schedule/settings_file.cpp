@@ -52,14 +52,6 @@ std::string IniPathIn(const std::string &directory)
     return directory + "/" + std::string(SettingsFileName);
 }
 
-std::string ReadIniString(std::string_view section, std::string_view key, std::string_view defaultText,
-                          const std::string &fileName)
-{
-    std::string buffer(BufferSize, ' ');
-    GetPrivateProfileString(section, key, defaultText, buffer.data(), BufferSize, fileName);
-    return FromBlankBuffer(std::move(buffer));
-}
-
 ReadOutcome ReadIniStrings(std::string_view section, std::vector<IniValue> &values, const std::string &fileName)
 {
     std::vector<ProfileValue> asked;
@@ -68,7 +60,7 @@ ReadOutcome ReadIniStrings(std::string_view section, std::vector<IniValue> &valu
         asked.push_back({value.key, value.defaultText, {}});
     const ProfileFileInfo info = GetPrivateProfileStrings(section, asked, BufferSize, fileName);
     for (size_t i = 0; i < values.size(); ++i) {
-        // As ReadIniString has it: the copied text in a blank-filled buffer.
+        // The copied text in a blank-filled buffer, as a read leaves it.
         std::string buffer(BufferSize, ' ');
         asked[i].text.copy(buffer.data(), asked[i].text.size());
         buffer[asked[i].text.size()] = '\0';
@@ -95,18 +87,6 @@ WriteOutcome WriteIniStrings(std::string_view section, const std::vector<IniEntr
     else
         outcome.reason.clear();
     return outcome;
-}
-
-int WriteIniString(std::string_view section, std::string_view key, std::string_view value, const std::string &fileName,
-                   WriteOutcome *outcome)
-{
-    std::string reason;
-    const int result = WritePrivateProfileString(section, key, value, fileName, &reason);
-    if (result == 0 && outcome) {
-        if (outcome->failures++ == 0)
-            outcome->reason = reason;
-    }
-    return result;
 }
 
 std::string ValueKey(int n)

@@ -14,14 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/settings_text.h"
 #include "schedule/schedule_values.h"
 
 namespace zv {
 
 inline constexpr std::string_view SettingsSection = "Schedule";
 inline constexpr std::string_view SettingsFileName = "ZV.INI";
-// The longest value that reads back whole: a read keeps 254 characters.
-inline constexpr std::size_t LongestIniValue = 254;
 
 // What became of a save (or of a series of them) to one file.
 struct WriteOutcome {
@@ -36,8 +35,7 @@ struct ReadOutcome {
     std::uint64_t size = 0; // its size in bytes, when too large
 };
 
-// One key of a load: the key, its default text, and the text read
-// (ReadIniString's result for it).
+// One key of a load: the key, its default text, and the text read.
 struct IniValue {
     std::string key;
     std::string defaultText;
@@ -61,16 +59,9 @@ WindowsDirectoryResult FindWindowsDirectory();
 // The settings file in a directory: directory + "/ZV.INI" (empty for none).
 std::string IniPathIn(const std::string &directory);
 
-// The key's value without leading blanks, cut to 254 characters, or the
-// default text when the file, the section or the key is missing. An empty
-// stored value gives an empty text.
-std::string ReadIniString(std::string_view section, std::string_view key, std::string_view defaultText,
-                          const std::string &fileName);
-// Sets one key; non-zero on success. A failure is added to *outcome if given.
-int WriteIniString(std::string_view section, std::string_view key, std::string_view value, const std::string &fileName,
-                   WriteOutcome *outcome = nullptr);
-
-// Reads several keys in one pass, each as ReadIniString reads it.
+// Reads several keys in one pass: each key's value without leading blanks,
+// cut to 254 characters, or its default text when the file, the section or
+// the key is missing. An empty stored value gives an empty text.
 ReadOutcome ReadIniStrings(std::string_view section, std::vector<IniValue> &values, const std::string &fileName);
 // Saves several keys as one replacement of the file: all of them, or on
 // failure none (every key counted as failed).

@@ -4,7 +4,7 @@
 // The program's windows besides the main window are dialogs: a Form is
 // created invisible and runs its Load handler (Load), is shown modally with
 // QDialog::exec, which returns once it is hidden or unloaded (ShowModal),
-// hidden with its contents kept (Hide), and destroyed with its contents lost
+// hidden with its contents kept (hide), and destroyed with its contents lost
 // (Unload). FormRef<T> is how one window holds another that it opens.
 #include <QDialog>
 #include <QPointer>
@@ -92,11 +92,6 @@ public:
         return form_.data();
     }
     void ShowModal() { zv::ShowModal(Load()); }
-    void Hide()
-    {
-        if (T *f = Get())
-            f->hide();
-    }
     void Unload()
     {
         if (T *f = Get())

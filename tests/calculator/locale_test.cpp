@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "calculator/quote.h"
 #include "core/display_format.h"
 #include "core/val.h"
 #include "schedule/number_text.h"
+#include "tests/quote/plain_text.h"
 
 namespace zv {
 namespace {
@@ -58,7 +58,7 @@ TEST_F(CommaLocaleTest, ReadsAndShowsNumbersTheSameWay)
     EXPECT_EQ(NumberText(37.5f), " 37.5");
     EXPECT_EQ(NumberText(0.00085f), " .00085");
     std::string plain;
-    AppendPlainMoney(plain, 1234.5f);
+    test::AppendPlainMoney(plain, 1234.5f);
     EXPECT_EQ(plain, "1234.50");
 }
 

@@ -26,6 +26,7 @@
 #include "schedule/schedule_table.h"
 #include "schedule/settings_file.h"
 #include "tests/fault/child_process.h"
+#include "tests/schedule/ini_string.h"
 #include "tests/schedule/scratch_dir.h"
 
 namespace zv {
@@ -213,7 +214,8 @@ TEST(SettingsWriteFault, TwoCopiesSavingAtOnceKeepEachOthersKeys)
         LoadSchedule(loaded, file);
         EXPECT_EQ(loaded.Values(), CommissionSchedule::Defaults().Values());
         for (int n = 1; n <= ScheduleSize; ++n)
-            ASSERT_EQ(ReadIniString(SettingsSection, ValueKey(n), "missing", file), DefaultText(n)) << ValueKey(n);
+            ASSERT_EQ(test::ReadIniString(SettingsSection, ValueKey(n), "missing", file), DefaultText(n))
+                << ValueKey(n);
         const AccountCard last = cardOf(Saves - 1);
         const AccountCard card = LoadAccountCard(file);
         EXPECT_EQ(card.CustomerName, last.CustomerName);

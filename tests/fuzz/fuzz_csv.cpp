@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/csv_reader.h"
-#include "calculator/quote_csv.h"
+#include "quote/csv_reader.h"
+#include "quote/quote_csv.h"
 #include "tests/fuzz/allocation_meter.h"
 #include "tests/fuzz/fuzz_by_speed.h"
 #include "tests/fuzz/fuzz_check.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "calculator/main_form.h"
-#include "platform/printer_settings.h"
+#include "platform/print_server.h"
 #include "platform/printer_setup.h"
 #include "shell/order_form.h"
 #include "tests/support/controls.h"
@@ -24,7 +24,8 @@ protected:
     void SetUp() override
     {
         GuiTest::SetUp();
-        ASSERT_TRUE(DefaultPrinterName().isEmpty()) << "this test needs a server without a default destination";
+        ASSERT_TRUE(PrintServer().DefaultDestination().isEmpty())
+            << "this test needs a server without a default destination";
         SetSetupDialogStep([this](QWidget *, QPrinter &, const QString &, const QString &, const QString &) {
             ++dialogs_;
             return false;

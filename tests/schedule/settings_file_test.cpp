@@ -9,6 +9,7 @@
 
 #include "core/val.h"
 #include "schedule/schedule_table.h"
+#include "tests/schedule/ini_string.h"
 #include "tests/schedule/scratch_dir.h"
 
 namespace zv::test {

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // How the bytes of a settings-file value read as characters: UTF-8 where
 // they are UTF-8, the old program's Windows-1252 otherwise.
-#include "schedule/settings_text.h"
+#include "core/settings_text.h"
 
 #include <gtest/gtest.h>
 #include <string>

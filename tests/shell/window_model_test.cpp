@@ -80,7 +80,7 @@ TEST_F(WindowModelTest, ShowModalWaitsForHideAndHideKeepsContents)
                          test::ClickInto(ref.Get()->Box);
                          Type(ref.Get()->Box, QStringLiteral("42"));
                          typedWhileShown = true;
-                         ref.Hide();
+                         ref.Get()->hide();
                      });
     // ShowModal returned only after the window was hidden.
     EXPECT_TRUE(typedWhileShown);
@@ -93,7 +93,7 @@ TEST_F(WindowModelTest, ShowModalWaitsForHideAndHideKeepsContents)
                      [&](Form *modal) {
                          EXPECT_EQ(modal, first);
                          EXPECT_EQ(ref.Get()->Box->text(), QStringLiteral("42"));
-                         ref.Hide();
+                         ref.Get()->hide();
                      });
     EXPECT_EQ(SampleForm::Loads, 1);
     EXPECT_EQ(ref.Get()->Box->text(), QStringLiteral("42"));
@@ -140,7 +140,7 @@ TEST_F(WindowModelTest, ModalWindowKeepsInputFromTheMainWindow)
                                            main->menuBar()->mapTo(main, file.center()));
                          QCoreApplication::processEvents();
                          EXPECT_FALSE(test::Control<QMenu>(main, "FileMenu")->isVisible());
-                         ref.Hide();
+                         ref.Get()->hide();
                      });
 
     // Afterwards it takes input again.

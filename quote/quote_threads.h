@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "calculator/chunk_quoter.h"
-#include "calculator/csv_chunker.h"
+#include "quote/chunk_quoter.h"
+#include "quote/csv_chunker.h"
 #include "schedule/schedule_values.h"
 
 namespace zv {

@@ -7,10 +7,15 @@
 // and otherwise as Windows-1252, one character a byte. A value of
 // LongestIniValue bytes, where a read cuts it, may end in part of a UTF-8
 // character and still reads as UTF-8.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace zv {
+
+// The longest value that reads back whole: a read of the settings file keeps
+// 254 characters.
+inline constexpr std::size_t LongestIniValue = 254;
 
 bool ReadsAsUtf8(std::string_view value);
 

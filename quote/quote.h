@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/plain_numbers.h"
 #include "calculator/trade.h"
+#include "quote/plain_numbers.h"
 #include "schedule/schedule_values.h"
 
 namespace zv {
@@ -61,10 +61,5 @@ std::optional<QuoteError> ReadQuote(const QuoteInput &input, Trade &trade);
 
 // ReadQuote, then the whole trade calculated as the main window does.
 std::optional<QuoteError> QuoteTrade(const QuoteInput &input, const CommissionSchedule &schedule, Trade &trade);
-
-// A value as a plain decimal with exactly two places (WritePlainMoney), and
-// a whole count (WriteWholeNumber), appended to a string.
-void AppendPlainMoney(std::string &out, Single value);
-void AppendWholeNumber(std::string &out, Single value);
 
 } // namespace zv

@@ -9,18 +9,20 @@
 //   zvquote --help | --version
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "calculator/calculate_trade.h"
-#include "calculator/quote.h"
-#include "calculator/quote_csv.h"
-#include "calculator/quote_options.h"
-#include "calculator/quote_printout.h"
-#include "calculator/quote_schedule.h"
-#include "calculator/quote_threads.h"
+#include "calculator/trade_results.h"
 #include "core/display_format.h"
+#include "quote/quote.h"
+#include "quote/quote_csv.h"
+#include "quote/quote_options.h"
+#include "quote/quote_printout.h"
+#include "quote/quote_schedule.h"
+#include "quote/quote_threads.h"
 
 namespace {
 
@@ -45,21 +47,13 @@ int QuoteOne(const zv::QuoteInput &input, const zv::CommissionSchedule &schedule
                 trade.StkPriceStr.c_str());
     std::printf("# Option Contracts %-8s Premium %s\n\n", zv::Format(trade.NumOpt, zv::CountPattern).c_str(),
                 trade.PremStr.c_str());
-    std::printf("%-28s  %s\n", "Stock Position", "Option Position");
-    const struct {
-        const char *stockCaption;
-        zv::Single stock;
-        const char *optionCaption;
-        zv::Single option;
-    } rows[] = {
-        {"Stock Cost", trade.StkCost, "Premiums", trade.OptPrem},
-        {"Commission", trade.StkCom, "Commission", trade.OptCom},
-        {"Investment", trade.StkInv, "Investment", trade.OptInv},
-        {"Return", trade.StkRet, "Return", trade.OptRet},
-    };
-    for (const auto &row : rows) {
-        std::printf("%-12s %15s  %-12s %15s\n", row.stockCaption, Money(row.stock).c_str(), row.optionCaption,
-                    Money(row.option).c_str());
+    // The two positions side by side, a result of each a line.
+    std::printf("%-28s  %s\n", zv::PositionCaptions[0], zv::PositionCaptions[1]);
+    for (size_t row = 0; row < zv::ResultsPerPosition; ++row) {
+        const zv::TradeResult &stock = zv::TradeResults[row];
+        const zv::TradeResult &option = zv::TradeResults[zv::ResultsPerPosition + row];
+        std::printf("%-12s %15s  %-12s %15s\n", stock.caption, Money(trade.*stock.field).c_str(), option.caption,
+                    Money(trade.*option.field).c_str());
     }
     return 0;
 }

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "calculator/csv_record.h"
+#include "quote/csv_record.h"
 
 namespace zv {
 

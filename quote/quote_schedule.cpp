@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/quote_schedule.h"
+#include "quote/quote_schedule.h"
 
 #include <cstdio>
 

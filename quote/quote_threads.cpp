@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/quote_threads.h"
+#include "quote/quote_threads.h"
 
 #include <sched.h>
 

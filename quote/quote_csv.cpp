@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/quote_csv.h"
+#include "quote/quote_csv.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,19 +11,29 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/chunk_quoter.h"
-#include "calculator/csv_chunker.h"
-#include "calculator/csv_reader.h"
-#include "calculator/quote_threads.h"
+#include "calculator/trade_results.h"
+#include "quote/chunk_quoter.h"
+#include "quote/csv_chunker.h"
+#include "quote/csv_reader.h"
+#include "quote/quote_threads.h"
 
 namespace zv {
 
 namespace {
 
 constexpr std::string_view InputHeader = "company,shares,price,contracts,premium";
-constexpr std::string_view OutputHeader =
-    "company,shares,price,contracts,premium,stock_cost,stock_commission,stock_investment,stock_return,"
-    "option_premiums,option_commission,option_investment,option_return\n";
+
+// The input's columns and then the results' (TradeResults).
+const std::string &OutputHeader()
+{
+    static const std::string header = [] {
+        std::string text(InputHeader);
+        for (const TradeResult &result : TradeResults)
+            text.append(",").append(result.column);
+        return text + "\n";
+    }();
+    return header;
+}
 
 // A text as a message quotes it: bytes that do not print as \xNN, and at
 // most some 40 characters.
@@ -232,7 +242,7 @@ int QuoteCsv(std::FILE *input, const char *name, const CommissionSchedule &sched
         if (chunker.ReadError() == 0)
             writer.Bad(1, "the input is empty; the first line must be the header \"" + std::string(InputHeader) + "\"");
     } else if (size_t from = 0; ReadHeader(chunk, writer, from)) {
-        writer.Write(OutputHeader.data(), OutputHeader.size());
+        writer.Write(OutputHeader().data(), OutputHeader().size());
         if (jobs <= 1)
             QuoteOnOneThread(chunker, chunk, from, schedule, writer);
         else

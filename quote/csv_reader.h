@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/csv_chunker.h"
-#include "calculator/csv_record.h"
+#include "quote/csv_chunker.h"
+#include "quote/csv_record.h"
 
 namespace zv {
 

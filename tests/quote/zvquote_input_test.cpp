@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/calculator/quote_process.h"
+#include "tests/quote/quote_process.h"
 
 namespace zv {
 namespace {

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "schedule/settings_text.h"
+#include "core/settings_text.h"
 
 #include <cstddef>
-
-#include "schedule/settings_file.h"
 
 namespace zv {
 

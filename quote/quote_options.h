@@ -6,7 +6,7 @@
 // the options, and what follows is the CSV file.
 #include <cstdio>
 
-#include "calculator/quote.h"
+#include "quote/quote.h"
 
 namespace zv {
 

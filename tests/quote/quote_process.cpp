@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "tests/calculator/quote_process.h"
+#include "tests/quote/quote_process.h"
 
 #include <cerrno>
 #include <csignal>

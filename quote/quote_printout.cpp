@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/quote_printout.h"
+#include "quote/quote_printout.h"
 
 #include <cerrno>
 #include <climits>
@@ -10,10 +10,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "calculator/quote_csv.h"
 #include "core/safe_file.h"
 #include "printing/printout_fields.h"
 #include "printing/printout_pdf.h"
+#include "quote/quote_csv.h"
 
 namespace zv {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/chunk_quoter.h"
+#include "quote/chunk_quoter.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "calculator/calculate_batch.h"
 #include "calculator/sixteenths.h"
+#include "calculator/trade_results.h"
 
 namespace zv {
 
@@ -123,7 +124,8 @@ void ChunkQuoter::WriteRow(QuotedChunk &result, const QuoteRow &row, const Trade
 {
     const size_t texts =
         row.company.size() + row.shares.size() + row.contracts.size() + row.priceWhole.size() + row.premiumWhole.size();
-    char *to = result.Room(texts + 5 * 16 + 10 * NumberRoom);
+    // The two counts and the results are numbers.
+    char *to = result.Room(texts + 5 * 16 + (2 + ResultCount) * NumberRoom);
     to = CopyText(to, row.company);
     *to++ = ',';
     to = WriteCount(to, row.shares, trade.NumShares);
@@ -133,10 +135,9 @@ void ChunkQuoter::WriteRow(QuotedChunk &result, const QuoteRow &row, const Trade
     to = WriteCount(to, row.contracts, trade.NumOpt);
     *to++ = ',';
     to = WritePrice(to, row.premiumWhole, row.premiumSixteenths);
-    for (const Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem, trade.OptCom,
-                               trade.OptInv, trade.OptRet}) {
+    for (const TradeResult &result : TradeResults) {
         *to++ = ',';
-        to = WritePlainMoney(to, value);
+        to = WritePlainMoney(to, trade.*result.field);
     }
     *to++ = '\n';
     result.Commit(to);

@@ -12,7 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "calculator/quote.h"
+#include "quote/quote.h"
+#include "tests/quote/plain_text.h"
 
 namespace {
 
@@ -173,14 +174,14 @@ TEST(ZvquoteTest, CsvRowsOverManyBlocksKeepTheirOrderAndFigures)
         // The price columns as the boxes show them, without the blank after whole dollars.
         auto column = [](std::string text) { return text.erase(text.find_last_not_of(' ') + 1); };
         expected += trade.CompName + ",";
-        zv::AppendWholeNumber(expected, trade.NumShares);
+        zv::test::AppendWholeNumber(expected, trade.NumShares);
         expected += "," + column(trade.StkPriceStr) + ",";
-        zv::AppendWholeNumber(expected, trade.NumOpt);
+        zv::test::AppendWholeNumber(expected, trade.NumOpt);
         expected += "," + column(trade.PremStr);
         for (const zv::Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem,
                                        trade.OptCom, trade.OptInv, trade.OptRet}) {
             expected += ",";
-            zv::AppendPlainMoney(expected, value);
+            zv::test::AppendPlainMoney(expected, value);
         }
         expected += "\n";
     }
@@ -407,7 +408,7 @@ TEST(ZvquoteTest, HelpManualPageAndCompletionKnowTheSameOptions)
 
     // Completes "word ..." typed after zvquote, in a directory holding trades.csv.
     auto complete = [&](const std::string &words) {
-        return Shell("cd " ZV_SOURCE_DIR "/tests/calculator/completion && bash -c 'source " + completion
+        return Shell("cd " ZV_SOURCE_DIR "/tests/quote/completion && bash -c 'source " + completion
                      + "; COMP_WORDS=(zvquote " + words
                      + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); _zvquote; "
                        "echo \"${COMPREPLY[*]}\"'")

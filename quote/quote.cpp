@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/quote.h"
+#include "quote/quote.h"
 
 #include <charconv>
 #include <cmath>
@@ -284,17 +284,5 @@ char *LargeWholeNumber(char *to, Single value)
 }
 
 } // namespace plain_numbers
-
-void AppendPlainMoney(std::string &out, Single value)
-{
-    char text[NumberRoom];
-    out.append(text, static_cast<size_t>(WritePlainMoney(text, value) - text));
-}
-
-void AppendWholeNumber(std::string &out, Single value)
-{
-    char text[NumberRoom];
-    out.append(text, static_cast<size_t>(WriteWholeNumber(text, value) - text));
-}
 
 } // namespace zv

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/csv_record.h"
+#include "quote/csv_record.h"
 
 #include <array>
 #include <cstring>

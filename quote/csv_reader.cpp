@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/csv_reader.h"
+#include "quote/csv_reader.h"
 
 #include <cstring>
 #if defined(__SSE2__)

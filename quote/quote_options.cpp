@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "calculator/quote_options.h"
+#include "quote/quote_options.h"
 
 #include <string_view>
 

@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/csv_chunker.h"
-#include "calculator/csv_reader.h"
-#include "calculator/quote.h"
 #include "calculator/trade.h"
+#include "quote/csv_chunker.h"
+#include "quote/csv_reader.h"
+#include "quote/quote.h"
 #include "schedule/schedule_values.h"
 
 namespace zv {

@@ -15,13 +15,14 @@
 #include <utility>
 #include <vector>
 
-#include "calculator/csv_reader.h"
-#include "calculator/quote.h"
 #include "calculator/sixteenths.h"
 #include "calculator/trade_keys.h"
 #include "core/display_format.h"
 #include "core/single.h"
 #include "core/val.h"
+#include "quote/csv_reader.h"
+#include "quote/quote.h"
+#include "tests/quote/plain_text.h"
 
 namespace zv {
 namespace {
@@ -390,7 +391,7 @@ TEST(PlainMoneyTest, RoundsExactlyAsTheDisplayPatterns)
     int checked = 0;
     auto check = [&](float value) {
         std::string plain;
-        AppendPlainMoney(plain, value);
+        test::AppendPlainMoney(plain, value);
         std::string shown = Format(value, "0.00");
         EXPECT_EQ(plain, shown) << value;
         ++checked;
