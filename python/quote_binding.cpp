@@ -32,19 +32,29 @@ struct QuoteRecord {
 };
 
 // The names of the record's fields, in zvquote's order of columns.
-constexpr const char *FieldNames[] = {"company",          "shares",          "price",
-                                      "price_text",       "contracts",       "premium",
-                                      "premium_text",     "stock_cost",      "stock_commission",
-                                      "stock_investment", "stock_return",    "option_premiums",
-                                      "option_commission", "option_investment", "option_return"};
+constexpr const char *FieldNames[] = {"company",
+                                      "shares",
+                                      "price",
+                                      "price_text",
+                                      "contracts",
+                                      "premium",
+                                      "premium_text",
+                                      "stock_cost",
+                                      "stock_commission",
+                                      "stock_investment",
+                                      "stock_return",
+                                      "option_premiums",
+                                      "option_commission",
+                                      "option_investment",
+                                      "option_return"};
 
 py::tuple Values(const QuoteRecord &q)
 {
     const Trade &t = q.trade;
     auto f = [](Single value) { return py::float_(static_cast<double>(value)); };
     return py::make_tuple(q.company, f(q.shares), f(q.price), q.priceText, f(q.contracts), f(q.premium), q.premiumText,
-                          f(t.StkCost), f(t.StkCom), f(t.StkInv), f(t.StkRet), f(t.OptPrem), f(t.OptCom),
-                          f(t.OptInv), f(t.OptRet));
+                          f(t.StkCost), f(t.StkCom), f(t.StkInv), f(t.StkRet), f(t.OptPrem), f(t.OptCom), f(t.OptInv),
+                          f(t.OptRet));
 }
 
 // A field given as a text is that text; as a whole number (int, NumPy's

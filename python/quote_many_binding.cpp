@@ -53,12 +53,9 @@ py::array ColumnArray(const char *field, const py::object &values)
     case 'b':
     case 'i':
     case 'u':
-    case 'f':
-        return numpy.attr("asarray")(array, numpy.attr("float64"));
-    case 'S':
-        return array;
-    case 'U':
-        return array.attr("astype")(array.dtype().attr("newbyteorder")("="));
+    case 'f': return numpy.attr("asarray")(array, numpy.attr("float64"));
+    case 'S': return array;
+    case 'U': return array.attr("astype")(array.dtype().attr("newbyteorder")("="));
     default:
         throw py::type_error(std::string(field) + ": a column of numbers or of texts, not of "
                              + py::str(array.dtype()).cast<std::string>());
@@ -90,10 +87,11 @@ py::dict QuoteMany(const py::object &shares, const py::object &price, const py::
                    const py::object &premium, const py::object &scheduleArgument, const py::object &jobs)
 {
     const py::module_ numpy = py::module_::import("numpy");
-    const py::tuple columns = numpy.attr("broadcast_arrays")(
-        numpy.attr("atleast_1d")(ColumnArray("shares", shares)), numpy.attr("atleast_1d")(ColumnArray("price", price)),
-        numpy.attr("atleast_1d")(ColumnArray("contracts", contracts)),
-        numpy.attr("atleast_1d")(ColumnArray("premium", premium)));
+    const py::tuple columns =
+        numpy.attr("broadcast_arrays")(numpy.attr("atleast_1d")(ColumnArray("shares", shares)),
+                                       numpy.attr("atleast_1d")(ColumnArray("price", price)),
+                                       numpy.attr("atleast_1d")(ColumnArray("contracts", contracts)),
+                                       numpy.attr("atleast_1d")(ColumnArray("premium", premium)));
     const py::array first = columns[0];
     if (first.ndim() != 1)
         throw py::value_error("the columns are one-dimensional, one trade a row; these have "
@@ -120,14 +118,18 @@ py::dict QuoteMany(const py::object &shares, const py::object &price, const py::
 
     py::array_t<std::int64_t> rows(static_cast<py::ssize_t>(problems.size()));
     py::list reasons;
-    std::string message = std::to_string(problems.size()) + (problems.size() == 1 ? " row" : " rows")
-                          + " cannot be quoted: ";
+    std::string message =
+        std::to_string(problems.size()) + (problems.size() == 1 ? " row" : " rows") + " cannot be quoted: ";
     for (std::size_t i = 0; i < problems.size(); ++i) {
         rows.mutable_at(static_cast<py::ssize_t>(i)) = static_cast<std::int64_t>(problems[i].row);
         const std::string reason = ProblemText(problems[i].problem);
         reasons.append(reason);
         if (i < RowsNamed)
-            message.append(i ? "; " : "").append("row ").append(std::to_string(problems[i].row)).append(": ").append(reason);
+            message.append(i ? "; " : "")
+                .append("row ")
+                .append(std::to_string(problems[i].row))
+                .append(": ")
+                .append(reason);
     }
     if (problems.size() > RowsNamed)
         message.append("; and " + std::to_string(problems.size() - RowsNamed) + " more");
@@ -147,7 +149,8 @@ sixteenths after the "." (dollars.sixteenths)").
 quotes: the results of every row, as quote_many returns them, NaN in the rows
 that cannot be quoted.)doc";
 
-constexpr const char *QuoteManyDoc = R"doc(Quotes many trades at once, one trade a row, as zvquote --csv quotes its rows.
+constexpr const char *QuoteManyDoc =
+    R"doc(Quotes many trades at once, one trade a row, as zvquote --csv quotes its rows.
 
 shares, price, contracts, premium: columns of equal length (NumPy arrays,
 pandas Series, lists; a single value stands for every row), either numbers or
@@ -176,8 +179,8 @@ void BindQuoteMany(py::module_ &module)
     if (!UnquotableRows)
         throw py::error_already_set();
     module.attr("UnquotableRows") = py::reinterpret_borrow<py::object>(UnquotableRows);
-    module.def("quote_many", &QuoteMany, py::arg("shares"), py::arg("price"), py::arg("contracts"),
-               py::arg("premium"), py::arg("schedule") = py::none(), py::arg("jobs") = py::none(), QuoteManyDoc);
+    module.def("quote_many", &QuoteMany, py::arg("shares"), py::arg("price"), py::arg("contracts"), py::arg("premium"),
+               py::arg("schedule") = py::none(), py::arg("jobs") = py::none(), QuoteManyDoc);
 }
 
 } // namespace zv

@@ -121,7 +121,8 @@ CommissionSchedule ScheduleArgument(const py::object &schedule)
     if (schedule.is_none())
         return CommissionSchedule::Defaults();
     if (!py::isinstance<CommissionSchedule>(schedule))
-        throw py::type_error("schedule: a zvquote.Schedule or None, not " + py::repr(py::type::of(schedule)).cast<std::string>());
+        throw py::type_error("schedule: a zvquote.Schedule or None, not "
+                             + py::repr(py::type::of(schedule)).cast<std::string>());
     return schedule.cast<CommissionSchedule>();
 }
 
@@ -180,7 +181,8 @@ void BindSchedule(py::module_ &module)
             "The values as a dict of key to value.")
         .def_static(
             "label", [](const py::object &key) { return std::string(FieldOfKey(KeyNumber(key)).spokenName); },
-            py::arg("key"), "What the schedule editor's box of a key is called: label(\"Value3\") is 'Stock tier 1 Rate'.")
+            py::arg("key"),
+            "What the schedule editor's box of a key is called: label(\"Value3\") is 'Stock tier 1 Rate'.")
         .def(
             "replace",
             [](const CommissionSchedule &s, const py::kwargs &values) {
