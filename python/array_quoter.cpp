@@ -25,6 +25,10 @@ constexpr std::size_t BlockSize = 256;
 // The fewest rows worth a thread of their own.
 constexpr std::size_t RowsPerThread = 65536;
 
+// The results in the order of ResultColumns.
+constexpr Single Trade::*Figures[ResultCount] = {&Trade::StkCost, &Trade::StkCom, &Trade::StkInv, &Trade::StkRet,
+                                                 &Trade::OptPrem, &Trade::OptCom, &Trade::OptInv, &Trade::OptRet};
+
 // One thread's rows: read, calculated a block at a time, written out.
 class RangeQuoter {
 public:
@@ -54,13 +58,12 @@ public:
                 }
             }
             CalculateBatch(trades_.data(), count, schedule_);
-            for (std::size_t i = 0; i < count; ++i) {
-                const Trade &t = trades_[i];
-                const std::size_t row = rows_[i];
-                const Single figures[ResultCount] = {t.StkCost, t.StkCom, t.StkInv, t.StkRet,
-                                                     t.OptPrem, t.OptCom, t.OptInv, t.OptRet};
-                for (std::size_t k = 0; k < ResultCount; ++k)
-                    results_[k][row] = figures[k];
+            // A result at a time, so that each array is written in order.
+            for (std::size_t k = 0; k < ResultCount; ++k) {
+                Single *const result = results_[k];
+                const Single Trade::*const figure = Figures[k];
+                for (std::size_t i = 0; i < count; ++i)
+                    result[rows_[i]] = trades_[i].*figure;
             }
         }
     }

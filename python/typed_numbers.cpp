@@ -34,11 +34,22 @@ std::string WholeDigits(double value)
     return std::string(text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 0).ptr);
 }
 
+// FractionValue(n) for n = 0 .. 15, looked up once a price.
+struct Fractions {
+    double value[16];
+    Fractions()
+    {
+        for (int n = 0; n < 16; ++n)
+            value[n] = FractionValue(n);
+    }
+};
+const Fractions TheFractions;
+
 bool FewDigitsCount(double value, Single &count)
 {
     if (!(value >= 0 && value < FewDigits))
         return false;
-    const auto whole = static_cast<std::uint64_t>(value);
+    const auto whole = static_cast<std::int64_t>(value);
     if (static_cast<double>(whole) != value)
         return false;
     count = static_cast<Single>(static_cast<double>(whole));
@@ -49,12 +60,12 @@ bool FewDigitsPrice(double value, Single &price)
 {
     if (!(value >= 0 && value < FewDigits))
         return false;
-    const auto whole = static_cast<std::uint64_t>(value);
+    const auto whole = static_cast<std::int64_t>(value);
     const double sixteenths = (value - static_cast<double>(whole)) * 16;
-    const int n = static_cast<int>(sixteenths);
+    const auto n = static_cast<int>(sixteenths);
     if (n != sixteenths)
         return false;
-    price = ToSingle(static_cast<double>(whole) + FractionValue(n));
+    price = ToSingle(static_cast<double>(whole) + TheFractions.value[n]);
     return true;
 }
 
