@@ -58,12 +58,20 @@ public:
                 }
             }
             CalculateBatch(trades_.data(), count, schedule_);
-            // A result at a time, so that each array is written in order.
+            // A result at a time, so that each array is written in order;
+            // a block with no bad row straight into its places.
+            const bool whole = count != 0 && rows_[count - 1] - rows_[0] == count - 1;
             for (std::size_t k = 0; k < ResultCount; ++k) {
-                Single *const result = results_[k];
                 const Single Trade::*const figure = Figures[k];
-                for (std::size_t i = 0; i < count; ++i)
-                    result[rows_[i]] = trades_[i].*figure;
+                if (whole) {
+                    Single *const result = results_[k] + rows_[0];
+                    for (std::size_t i = 0; i < count; ++i)
+                        result[i] = trades_[i].*figure;
+                } else {
+                    Single *const result = results_[k];
+                    for (std::size_t i = 0; i < count; ++i)
+                        result[rows_[i]] = trades_[i].*figure;
+                }
             }
         }
     }
