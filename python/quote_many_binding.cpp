@@ -55,7 +55,7 @@ py::array ColumnArray(const char *field, const py::object &values)
     case 'u':
     case 'f': return numpy.attr("asarray")(array, numpy.attr("float64"));
     case 'S': return array;
-    case 'U': return array.attr("astype")(array.dtype().attr("newbyteorder")("="));
+    case 'U': return array.attr("astype")(array.dtype().attr("newbyteorder")("="), py::arg("copy") = false);
     default:
         throw py::type_error(std::string(field) + ": a column of numbers or of texts, not of "
                              + py::str(array.dtype()).cast<std::string>());
