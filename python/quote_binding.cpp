@@ -83,8 +83,12 @@ std::string CountText(const char *field, const py::handle &value)
 {
     if (IsText(value))
         return value.cast<std::string>();
-    if (IsWhole(value))
-        return py::str(py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()))).cast<std::string>();
+    if (IsWhole(value)) {
+        const auto whole = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+        if (!whole)
+            throw py::error_already_set();
+        return py::str(whole).cast<std::string>();
+    }
     if (IsNumber(value))
         return CountAsTyped(value.cast<double>());
     NotAField(field, value);

@@ -208,3 +208,14 @@ def test_many_bad_rows_are_all_reported_by_index_and_the_message_names_the_first
     for name in FIGURES:
         assert same_bits(error.quotes[name][good], clean[name][good])
         assert np.isnan(error.quotes[name][bad]).all()
+
+
+def test_a_quote_is_a_record_of_its_fields_in_zvquotes_order():
+    q = zvquote.quote("1000", "25.8", "10", "2.8", company="Acme Corp.")
+    header = run_zvquote(["--defaults", "--csv"], "company,shares,price,contracts,premium\n")[1].strip().split(",")
+    assert [f for f in q._fields if not f.endswith("_text")] == header
+    assert list(q._asdict()) == list(q._fields)
+    assert list(q._asdict().values()) == [getattr(q, f) for f in q._fields]
+    assert q == zvquote.quote(1000, 25.5, 10, 2.5, company="Acme Corp.")
+    assert q != zvquote.quote(1000, 25.5, 10, 2.5)
+    assert eval(repr(q), {"Quote": dict}) == q._asdict()
