@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Writes a CSV file of N trades for zvquote --csv (the header, then one trade
-// a line), the same file for the same N:   zvgentrades N > trades.csv
+// a line), the same file for the same N, the first rows of a larger N being
+// those of a smaller one:   zvgentrades N > trades.csv
+// With a directory, the same trades also as columns of numbers for the
+// Python module's benchmark: shares.f64, price.f64, contracts.f64 and
+// premium.f64 there, one double a trade in the machine's byte order, prices
+// in dollars:   zvgentrades N DIRECTORY > trades.csv
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,6 +14,17 @@
 int main(int argc, char **argv)
 {
     const long count = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1000000;
+    std::FILE *columns[4] = {};
+    if (argc > 2) {
+        const char *names[4] = {"shares", "price", "contracts", "premium"};
+        for (int i = 0; i < 4; ++i) {
+            const std::string path = std::string(argv[2]) + "/" + names[i] + ".f64";
+            if (!(columns[i] = std::fopen(path.c_str(), "wb"))) {
+                std::perror(path.c_str());
+                return 1;
+            }
+        }
+    }
     const char *companies[] = {"Acme Widgets",  "General Dynamo Corp.", "Z",
                                "Northwind",     "Blue Sky Mining",      "Old Mill Bakery Inc.",
                                "Tri State Gas", "Harbor Freight"};
@@ -36,7 +52,19 @@ int main(int argc, char **argv)
             std::fwrite(out.data(), 1, out.size(), stdout);
             out.clear();
         }
+        if (columns[0]) {
+            const double values[4] = {double(shares), dollars + sixteenths / 16.0, double(contracts),
+                                      premiumDollars + premium / 16.0};
+            for (int c = 0; c < 4; ++c)
+                std::fwrite(&values[c], sizeof values[c], 1, columns[c]);
+        }
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
+    for (std::FILE *column : columns) {
+        if (column && std::fclose(column) != 0) {
+            std::perror("zvgentrades");
+            return 1;
+        }
+    }
     return 0;
 }

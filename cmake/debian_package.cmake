@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # The Debian package: cpack -G DEB in the build directory writes
 # zvcalc_<version>_<arch>.deb with everything "cmake --install" installs,
-# under /usr. Its library dependencies are computed from the binaries by
-# dpkg-shlibdeps (package dpkg-dev).
+# under /usr; a build with the Python module (ZV_PYTHON) writes the module's
+# package python3-zvquote_<version>_<arch>.deb beside it, from its own
+# install component. Their library dependencies are computed from the
+# binaries by dpkg-shlibdeps (package dpkg-dev).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zvcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -37,4 +39,30 @@ The program also keeps an account card, dials the broker through a
 Hayes-command modem, and prints the calculation and a registration order
 form. zvquote gives the same figures on the command line, for one trade or
 a CSV file of trades.")
+if(ZV_PYTHON)
+  # One package a component: the programs' (zvcalc, as without the module)
+  # and the module's, named and filed as Debian names Python 3 modules.
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL zvcalc python)
+  set(CPACK_DEBIAN_ZVCALC_PACKAGE_NAME zvcalc)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-zvquote)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_RECOMMENDS "")
+  # The module is built for one version of the interpreter; it imports
+  # NumPy, which is no library it links.
+  string(REPLACE "." ";" zv_python_version_parts ${ZV_PYTHON_VERSION})
+  list(GET zv_python_version_parts 0 zv_python_major)
+  list(GET zv_python_version_parts 1 zv_python_minor)
+  math(EXPR zv_python_next_minor "${zv_python_minor} + 1")
+  set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+    "python3 (>= ${ZV_PYTHON_VERSION}~), python3 (<< ${zv_python_major}.${zv_python_next_minor}), python3-numpy")
+  set(CPACK_DEBIAN_PYTHON_DESCRIPTION "The Python 3 module zvquote gives the figures of Z&V Commission Calculator
+from the same code as the program: for a stock trade and an option trade,
+the cost of each position, the broker's commission, the investment and the
+return, bit for bit as the program shows them.
+
+It quotes one trade at a time, or columns of trades held in NumPy arrays or
+pandas columns on every processor, with the built-in commission schedule or
+the one kept in the program's settings file.")
+endif()
 include(CPack)

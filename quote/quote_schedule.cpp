@@ -9,29 +9,37 @@
 
 namespace zv {
 
+std::vector<std::string> LoadSettingsSchedule(CommissionSchedule &schedule, const std::string &iniPath)
+{
+    std::vector<std::string> notes;
+    std::string path = iniPath;
+    if (path.empty()) {
+        // The same file, keys and defaults as the desktop program.
+        const WindowsDirectoryResult directory = FindWindowsDirectory();
+        path = IniPathIn(directory.directory);
+        if (directory.assumed) {
+            notes.push_back("the settings directory cannot be determined (neither XDG_CONFIG_HOME nor HOME is an "
+                            "absolute path); reading "
+                            + path);
+        }
+    }
+    const ReadOutcome outcome = LoadSchedule(schedule, path);
+    if (outcome.tooLarge) {
+        notes.push_back(path + " is " + std::to_string(outcome.size)
+                        + " bytes long, too large to be a settings file (at most "
+                        + std::to_string(ProfileFileLimit >> 20) + " MiB); using the default schedule");
+    }
+    return notes;
+}
+
 void LoadQuoteSchedule(CommissionSchedule &schedule, bool defaults)
 {
     if (defaults) {
         schedule = CommissionSchedule::Defaults();
         return;
     }
-    // The same file, keys and defaults as the desktop program.
-    const WindowsDirectoryResult directory = FindWindowsDirectory();
-    if (directory.assumed) {
-        std::fprintf(stderr,
-                     "zvquote: the settings directory cannot be determined (neither XDG_CONFIG_HOME nor HOME "
-                     "is an absolute path); reading %s\n",
-                     IniPathIn(directory.directory).c_str());
-    }
-    const std::string iniPath = IniPathIn(directory.directory);
-    const ReadOutcome outcome = LoadSchedule(schedule, iniPath);
-    if (outcome.tooLarge) {
-        std::fprintf(stderr,
-                     "zvquote: %s is %llu bytes long, too large to be a settings file (at most %llu MiB); "
-                     "using the default schedule\n",
-                     iniPath.c_str(), static_cast<unsigned long long>(outcome.size),
-                     static_cast<unsigned long long>(ProfileFileLimit >> 20));
-    }
+    for (const std::string &note : LoadSettingsSchedule(schedule))
+        std::fprintf(stderr, "zvquote: %s\n", note.c_str());
 }
 
 } // namespace zv

@@ -19,7 +19,10 @@
 #   4. batch: zvquote --csv on ten million generated trades against a lean
 #      program doing the same job (bench/lean_quote.cpp), on one core (time
 #      and callgrind instructions a row) and on every core (--jobs), and its
-#      peak memory.
+#      peak memory;
+#   5. the Python module: quote_many on the same ten million trades, against
+#      zvquote --csv and against NumPy doing the same arithmetic in float64
+#      (bench/quote_many_bench.py).
 # Usage: scripts/bench.sh [RUNS]   (start-up runs of each program, default 15)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -204,3 +207,7 @@ awk -v o="$one_kb" -v s="$small_kb" -v a="$all_kb" -v c="$cores" 'BEGIN {
   printf "peak memory: %d kB for 10M rows on one thread (%d kB for 10k rows: %.2f x), %d kB on %d (%.1f MB a thread more)\n",
          o, s, o / s, a, c, (a - o) / 1024 / c
 }'
+
+echo
+echo "== Python: quote_many on ten million trades, against zvquote --csv and NumPy in float64"
+PYTHONPATH="$build/python" /usr/bin/python3 bench/quote_many_bench.py "$build" 10000000 5

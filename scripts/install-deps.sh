@@ -17,7 +17,8 @@ PACKAGES="
 "
 # The tests (a private print server, an X server and a window manager, the desktop and package
 # checkers, the format check, the tracer of a save's system calls), the
-# benchmarks, the fuzz targets and the Debian package.
+# benchmarks, the fuzz targets, the Debian package, and the Python module
+# with its tests and its benchmark.
 TEST_PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format
@@ -28,6 +29,7 @@ TEST_PACKAGES="
   dbus-daemon at-spi2-core python3 python3-pyatspi python3-xlib
   clang libclang-rt-14-dev
   strace
+  pybind11-dev python3-dev python3-numpy python3-pytest python3-pandas
 "
 
 case "${1:-}" in

@@ -12,6 +12,9 @@ scripts/install-deps.sh --test
 jobs="$(nproc)"
 
 # The presets of CMakePresets.json: compiler warnings are errors in both.
+# The plain build has the Python module (ZV_PYTHON) and runs its tests; the
+# sanitizers' build has not, since an extension module built with them runs
+# only in an interpreter with their run-time library preloaded.
 cmake --preset dev
 cmake --build --preset dev -j"$jobs"
 ctest --preset dev -j"$jobs"

@@ -13,7 +13,8 @@ lines. The check holds
   lower one, none in a circle, and it links (directly or through them)
   exactly the listed libraries it may use, and no Qt library on layer 0;
 - the files: every C++ file of the program's folders (all but tests/,
-  bench/ and build trees) belongs to exactly one library of the list;
+  bench/, build trees and the folders of parts the build does not make,
+  "unbuilt FOLDER" lines) belongs to exactly one library of the list;
 - the includes: a file includes only files of its own library or of one its
   library may use, never a file of no library, and a file of layer 0 no Qt
   header at all;
@@ -37,7 +38,7 @@ def is_build_tree(directory):
 
 
 def read_layers(layers_file, source_dir):
-    rank, uses, links, files = {}, {}, {}, {}
+    rank, uses, links, files, unbuilt = {}, {}, {}, {}, set()
     problems = []
     for line in open(layers_file):
         words = line.split()
@@ -47,6 +48,8 @@ def read_layers(layers_file, source_dir):
         if kind == 'library':
             rank[words[1]] = int(words[2])
             uses[words[1]] = words[3:]
+        elif kind == 'unbuilt':
+            unbuilt.add(words[1])
         elif kind == 'links':
             links[words[1]] = words[2:]
         elif kind == 'file':
@@ -55,7 +58,7 @@ def read_layers(layers_file, source_dir):
             if path in files and files[path] != library:
                 problems.append(f'{path} belongs to two libraries, {files[path]} and {library}')
             files[path] = library
-    return rank, uses, links, files, problems
+    return rank, uses, links, files, unbuilt, problems
 
 
 def closure(start, graph):
@@ -150,14 +153,14 @@ def folder_cycles(edges):
 
 def main():
     layers_file, source_dir = sys.argv[1], sys.argv[2]
-    rank, uses, links, files, problems = read_layers(layers_file, source_dir)
+    rank, uses, links, files, unbuilt, problems = read_layers(layers_file, source_dir)
     problems += check_list(rank, uses, links)
     for path, library in sorted(files.items()):
         if library not in rank:
             problems.append(f'{path} belongs to {library}, which the library list does not name')
 
     for path in program_files(source_dir):
-        if path not in files:
+        if path not in files and folder_of(path) not in unbuilt:
             problems.append(f'{path} belongs to no library of the library list')
 
     folder_edges = {}

@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # cmake -DBUILD_DIR=... -DPREFIX=... -DLIBDIR=lib -DAPP_ID=... -DICON_SIZES=16;22;... -DRSVG=rsvg-convert
-#       [-DVALIDATE=desktop-file-validate] -P check_install.cmake
+#       [-DVALIDATE=desktop-file-validate] [-DPYTHON=python3 -DPYTHON_DIR=lib/...] -P check_install.cmake
 # Installs BUILD_DIR into an emptied PREFIX, then checks the installed files:
 # the two programs, zvquote's printout module, the help file, the desktop
 # entry and the icons; then the metainfo, the manual pages and the documents
-# (check_metadata.cmake).
+# (check_metadata.cmake); given PYTHON, the Python module in PYTHON_DIR.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
@@ -129,6 +129,22 @@ if(EXISTS ${bin}/zvquote)
   endif()
   if(NOT EXISTS ${PREFIX}/${LIBDIR}/zvcalc/zvprintout.so)
     string(APPEND failures "missing printout module ${PREFIX}/${LIBDIR}/zvcalc/zvprintout.so\n")
+  endif()
+endif()
+
+# The Python module, where the build installs it, imported from there and
+# quoting as the installed zvquote does.
+if(PYTHON)
+  file(GLOB modules ${PREFIX}/${PYTHON_DIR}/zvquote.*.so)
+  if(NOT modules)
+    string(APPEND failures "missing Python module ${PREFIX}/${PYTHON_DIR}/zvquote.*.so\n")
+  else()
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONPATH=${PREFIX}/${PYTHON_DIR}
+      ${PYTHON} -c "import zvquote; print(zvquote.__file__); print('%.2f' % zvquote.quote(100, 25, 0, 0).stock_cost)"
+      RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT ran EQUAL 0 OR NOT out MATCHES "^${PREFIX}/${PYTHON_DIR}/zvquote[^\n]*\n2500.00\n$")
+      string(APPEND failures "the installed Python module does not quote a trade (${ran}):\n${out}${err}\n")
+    endif()
   endif()
 endif()
 

@@ -6,13 +6,16 @@
 # dpkg-shlibdeps computed from the binaries, its files (dpkg-deb -c), lintian
 # when present; then unpacks it (dpkg -x) and runs the unpacked programs:
 # zvcalc finds its help file beside its bin directory and starts offscreen,
-# zvquote quotes a trade.
-# usage: check_package.sh BUILD_DIR WORK_DIR VERSION SOURCE_DIR
+# zvquote quotes a trade. Given the Python interpreter of a build with the
+# Python module, checks the module's package python3-zvquote the same way
+# and imports the unpacked module, which quotes as zvquote does.
+# usage: check_package.sh BUILD_DIR WORK_DIR VERSION SOURCE_DIR [PYTHON]
 set -u
 build=$1
 work=$2
 version=$3
 source=$4
+python=${5:-}
 app_id=com.zvsoftware.CommissionCalculator
 
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg objdump; do
@@ -161,6 +164,67 @@ else
     fail "the unpacked zvcalc did not show its window"
 fi
 app_pid=""
+
+# The Python module's package, a package of its own beside zvcalc.
+if [ -n "$python" ]; then
+    pydeb="$work/out/python3-zvquote_${version}_${arch}.deb"
+    [ -f "$pydeb" ] || { ls "$work/out"; echo "FAILED: no package $pydeb"; exit 1; }
+    echo "built $pydeb"
+    pyfield() { dpkg-deb -f "$pydeb" "$1"; }
+    [ "$(pyfield Package)" = python3-zvquote ] || fail "the module's Package is '$(pyfield Package)'"
+    [ "$(pyfield Version)" = "$version" ] || fail "the module's Version is '$(pyfield Version)'"
+    [ "$(pyfield Section)" = python ] || fail "the module's Section is '$(pyfield Section)'"
+    [ -z "$(pyfield Recommends)" ] || fail "the module recommends '$(pyfield Recommends)'"
+    [ "$(pyfield Description | wc -l)" -gt 2 ] || fail "the module's Description has no long text"
+    depends=$(pyfield Depends)
+    echo "Depends: $depends"
+    # The interpreter's version the module was built for, and no other.
+    minor=$("$python" -c 'import sys; print("%d.%d" % sys.version_info[:2])')
+    next=$("$python" -c 'import sys; print("%d.%d" % (sys.version_info[0], sys.version_info[1] + 1))')
+    echo "$depends" | tr ',' '\n' | grep -qx " *python3 (>= $minor~)" || fail "the module's Depends lacks python3 (>= $minor~)"
+    echo "$depends" | tr ',' '\n' | grep -qx " *python3 (<< $next)" || fail "the module's Depends lacks python3 (<< $next)"
+    depends_on python3-numpy || fail "the module's Depends lacks python3-numpy"
+    dpkg-deb -c "$pydeb" >"$work/pycontents.txt" || fail "dpkg-deb -c of the module's package"
+    module=$(awk '$NF ~ /^\.\/usr\/lib\/python3\/dist-packages\/zvquote\.cpython-.*\.so$/ { print substr($NF, 3) }' \
+        "$work/pycontents.txt")
+    [ -n "$module" ] || { cat "$work/pycontents.txt"; fail "the module's package lacks usr/lib/python3/dist-packages/zvquote*.so"; }
+    for file in usr/share/doc/python3-zvquote/copyright usr/share/doc/python3-zvquote/changelog.gz; do
+        grep -q " \./$file\$" "$work/pycontents.txt" || fail "the module's package lacks /$file"
+    done
+    grep -Eq ' \./usr/(bin|share/zvcalc)/' "$work/pycontents.txt" && fail "the module's package holds the programs' files"
+    grep -q 'python3/dist-packages' "$work/contents.txt" && fail "the programs' package holds the module"
+    if command -v lintian >/dev/null 2>&1; then
+        lintian --fail-on error "$pydeb" >"$work/pylintian.txt" 2>&1 \
+            || { cat "$work/pylintian.txt"; fail "lintian finds errors in the module's package"; }
+    fi
+    pyroot="$work/pyroot"
+    dpkg -x "$pydeb" "$pyroot" || { echo "FAILED: dpkg -x of the module's package"; exit 1; }
+    objdump -h "$pyroot/$module" | grep -q '\.debug_info' && fail "the module is not stripped"
+    # Every library the module links is in Depends.
+    for soname in $(objdump -p "$pyroot/$module" | awk '$1 == "NEEDED" { print $2 }'); do
+        path=$(ldd "$pyroot/$module" | awk -v n="$soname" '$1 == n && $2 == "=>" { print $3 }')
+        owner=""
+        for candidate in "$path" "$(readlink -f "$path" 2>/dev/null)" "/usr$path"; do
+            [ -n "$candidate" ] || continue
+            owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [ -n "$owner" ] && break
+        done
+        depends_on "$owner" || fail "the module needs $soname of '$owner', which Depends lacks"
+    done
+    # Installed, the module is where the interpreter looks; unpacked, it
+    # quotes as the unpacked zvquote does.
+    "$python" -c 'import sys; sys.exit("/usr/lib/python3/dist-packages" not in sys.path)' \
+        || fail "$python does not search /usr/lib/python3/dist-packages"
+    got=$(PYTHONPATH="$pyroot/usr/lib/python3/dist-packages" "$python" -c '
+import zvquote
+q = zvquote.quote(100, "25.8", 10, "2.8")
+print(zvquote.__file__)
+print("%.2f %.2f %.2f %.2f" % (q.stock_cost, q.stock_commission, q.option_premiums, q.option_commission))') \
+        || fail "the unpacked module does not quote"
+    echo "$got" | head -n 1 | grep -q "^$pyroot/" || fail "the module imported is not the unpacked one: $got"
+    expected=$(printf 'company,shares,price,contracts,premium\nA,100,25.8,10,2.8\n' \
+        | "$root/usr/bin/zvquote" --defaults --csv | tail -n 1 | awk -F, '{ print $6, $7, $10, $11 }')
+    [ "$(echo "$got" | tail -n 1)" = "$expected" ] || fail "the unpacked module quotes '$got', zvquote '$expected'"
+fi
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
