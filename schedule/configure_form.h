@@ -44,7 +44,6 @@ protected:
 
 private:
     void BuildControls();
-    void SetTabOrder();
     void UpdateButtonClick();
     void CancelClick();
     void RestoreButtonClick();
