@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <iterator>
+#include <vector>
 
 #include "account/account_settings.h"
 #include "account/dial_hooks.h"
@@ -26,25 +27,12 @@ namespace {
 constexpr Look Caption = LabelLook.Text(Rgb::Green).Face(SerifFace(9.75, true));
 constexpr Look Box = BoxLook.Text(Rgb::Blue);
 
-// In tab order, each box after its caption.
-constexpr ControlRow Layout[] = {
-    LabelRow("Label1", "Name", {240, 360, 615, 255}, Caption),
-    BoxRow("CusName", {960, 360, 3015, 285}, Box).Spoken("Name", "Label1"),
-    LabelRow("Label2", "Account Number", {240, 720, 1455, 255}, Caption),
-    BoxRow("AccNum", {1800, 720, 2175, 285}, Box).Spoken("Account Number", "Label2"),
-    LabelRow("Label3", "Phone Number", {240, 1080, 1335, 255}, Caption),
-    BoxRow("ZVPhone", {1800, 1080, 1335, 285}, Box).Spoken("Phone Number", "Label3"),
+constexpr ControlRow Buttons[] = {
     ButtonRow("Done", "DONE", {1560, 1800, 1215, 375}, SerifFace(9.75, true)),
     ButtonRow("Dial_01", "DIAL", {3240, 1080, 735, 255}, SerifFace(8.25, true)),
 };
 
 const char *const PortCaptions[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
-
-// Blank, punctuation, digits and letters; minus, full stop, slash and
-// digits; parentheses, minus and digits.
-const KeySet NameKeys{{32, 90}, {97, 122}};
-const KeySet AccountKeys{{45, 57}};
-const KeySet PhoneKeys{{40, 41}, {45, 45}, {48, 57}};
 
 // A box's text into its working value. While the box shows what the value
 // read as, the value keeps the bytes the file gave it, so that what the user
@@ -74,31 +62,41 @@ void ZVAcc::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
+    // Each field's caption, then its box, in the card's order; the buttons.
+    std::vector<ControlRow> rows;
+    for (const CardField &field : CardFields()) {
+        if (!field.HasBox())
+            continue;
+        rows.push_back(LabelRow(field.labelName, field.caption, field.captionRect, Caption));
+        rows.push_back(BoxRow(field.key, field.box, Box).Spoken(field.caption, field.labelName));
+    }
+    rows.insert(rows.end(), std::begin(Buttons), std::end(Buttons));
     Controls controls;
-    zv::BuildControls(client, Layout, controls);
-    nameBox_ = controls.Get<TextBox>("CusName");
-    accountBox_ = controls.Get<TextBox>("AccNum");
-    phoneBox_ = controls.Get<TextBox>("ZVPhone");
+    zv::BuildControls(client, rows, controls);
     doneButton_ = controls.Get<QPushButton>("Done");
     dialButton_ = controls.Get<QPushButton>("Dial_01");
-    QWidget *tabOrder[] = {nameBox_, accountBox_, phoneBox_, doneButton_, dialButton_};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
+
+    for (const CardField &field : CardFields()) {
+        if (!field.HasBox())
+            continue;
+        TextBox *box = controls.Get<TextBox>(field.key);
+        box->SetAcceptedKeys(field.keys);
+        box->SetCapacity(static_cast<int>(field.capacity));
+        // A box's text becomes its working value when the box loses the focus.
+        std::string AccountCard::*member = field.member;
+        box->OnLostFocus = [this, box, member] { TakeText(box, Card.*member); };
+        boxes_.push_back({box, member});
+    }
+    // Enter moves to the next box, and from the last back to the first; Tab
+    // goes through the boxes, then DONE and DIAL.
+    std::vector<QWidget *> tabOrder;
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i].box->SetEnterTarget(boxes_[(i + 1) % boxes_.size()].box);
+        tabOrder.push_back(boxes_[i].box);
+    }
+    tabOrder.insert(tabOrder.end(), {doneButton_, dialButton_});
+    for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    nameBox_->SetAcceptedKeys(NameKeys);
-    accountBox_->SetAcceptedKeys(AccountKeys);
-    phoneBox_->SetAcceptedKeys(PhoneKeys);
-    // No box takes more than the settings file gives back whole.
-    for (TextBox *box : {nameBox_, accountBox_, phoneBox_})
-        box->SetCapacity(static_cast<int>(LongestIniValue));
-    nameBox_->SetEnterTarget(accountBox_);
-    accountBox_->SetEnterTarget(phoneBox_);
-    phoneBox_->SetEnterTarget(nameBox_);
-
-    // A box's text becomes its working value when the box loses the focus.
-    nameBox_->OnLostFocus = [this] { TakeText(nameBox_, Card.CustomerName); };
-    accountBox_->OnLostFocus = [this] { TakeText(accountBox_, Card.AccountNumber); };
-    phoneBox_->OnLostFocus = [this] { TakeText(phoneBox_, Card.PhoneNumber); };
 
     connect(doneButton_, &QPushButton::clicked, this, &ZVAcc::DoneClick);
     connect(dialButton_, &QPushButton::clicked, this, &ZVAcc::DialClick);
@@ -138,9 +136,8 @@ void ZVAcc::LoadAccountData()
 
 void ZVAcc::ShowAccountData()
 {
-    nameBox_->setText(FromSettingsText(Card.CustomerName));
-    accountBox_->setText(FromSettingsText(Card.AccountNumber));
-    phoneBox_->setText(FromSettingsText(Card.PhoneNumber));
+    for (const FieldBox &field : boxes_)
+        field.box->setText(FromSettingsText(Card.*field.member));
     PortNumber = static_cast<std::int16_t>(PortNumberOf(Card.PortName));
 }
 
@@ -166,12 +163,11 @@ void ZVAcc::ComMenuClick(int k)
 
 // The boxes' texts as typed. A box hands its text over when it loses the
 // focus; the box that held the focus when the window opened may never have
-// been entered as such, so DONE and DIAL take all three texts as they stand.
+// been entered as such, so DONE and DIAL take every box's text as it stands.
 void ZVAcc::TakeTexts()
 {
-    TakeText(nameBox_, Card.CustomerName);
-    TakeText(accountBox_, Card.AccountNumber);
-    TakeText(phoneBox_, Card.PhoneNumber);
+    for (const FieldBox &field : boxes_)
+        TakeText(field.box, Card.*field.member);
 }
 
 void ZVAcc::DoneClick()

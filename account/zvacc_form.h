@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "account/account_card.h"
 #include "account/dialer.h"
@@ -52,9 +53,12 @@ private:
     void DoneClick();
     void DialClick();
 
-    TextBox *nameBox_ = nullptr;    // CusName
-    TextBox *accountBox_ = nullptr; // AccNum
-    TextBox *phoneBox_ = nullptr;   // ZVPhone
+    // The card's boxes, named by their keys (CusName, AccNum, ZVPhone).
+    struct FieldBox {
+        TextBox *box;
+        std::string AccountCard::*member;
+    };
+    std::vector<FieldBox> boxes_;
     QPushButton *doneButton_ = nullptr;
     QPushButton *dialButton_ = nullptr;    // Dial_01
     QMenu *portMenu_ = nullptr;            // ComMenu
