@@ -14,7 +14,7 @@
 #include "account/dial_hooks.h"
 #include "platform/look.h"
 #include "platform/text_conversion.h"
-#include "schedule/ini_path.h"
+#include "schedule/settings_store.h"
 #include "widgets/control_layout.h"
 #include "widgets/controls.h"
 #include "widgets/menu_check_style.h"
@@ -47,7 +47,9 @@ void TakeText(const TextBox *box, std::string &value)
 
 } // namespace
 
-ZVAcc::ZVAcc()
+ZVAcc::ZVAcc(SettingsStore &settings, std::chrono::milliseconds dialPause)
+    : settings_(settings)
+    , dialPause_(dialPause)
 {
     setObjectName(QStringLiteral("ZVAcc"));
     setWindowTitle(QStringLiteral("Account Data"));
@@ -84,7 +86,7 @@ void ZVAcc::BuildControls()
         box->SetCapacity(static_cast<int>(field.capacity));
         // A box's text becomes its working value when the box loses the focus.
         std::string AccountCard::*member = field.member;
-        box->OnLostFocus = [this, box, member] { TakeText(box, Card.*member); };
+        box->OnLostFocus = [this, box, member] { TakeText(box, card_.*member); };
         boxes_.push_back({box, member});
     }
     // Enter moves to the next box, and from the last back to the first; Tab
@@ -121,30 +123,31 @@ void ZVAcc::BuildMenu()
 void ZVAcc::OnLoad()
 {
     CenterForm(this);
-    IniPath = SettingsPath();
     LoadAccountData();
     ShowAccountData();
-    CheckPort(PortNumber);
+    CheckPort(portNumber_);
 }
 
 void ZVAcc::LoadAccountData()
 {
+    const SettingsStore::File file = settings_.Find();
     ReadOutcome outcome;
-    Card = LoadAccountCard(IniPath, &outcome);
-    ReportReadProblem(IniPath, outcome);
+    card_ = LoadAccountCard(file.Path(), &outcome);
+    file.Report(outcome);
 }
 
 void ZVAcc::ShowAccountData()
 {
     for (const FieldBox &field : boxes_)
-        field.box->setText(FromSettingsText(Card.*field.member));
-    PortNumber = static_cast<std::int16_t>(PortNumberOf(Card.PortName));
+        field.box->setText(FromSettingsText(card_.*field.member));
+    portNumber_ = static_cast<std::int16_t>(PortNumberOf(card_.PortName));
 }
 
 void ZVAcc::SaveAccountData()
 {
-    // The four keys in one save; a failure is told once, and DONE still closes.
-    ReportWriteFailure(IniPath, SaveAccountCard(Card, IniPath));
+    // Every key in one save; a failure is told once, and DONE still closes.
+    const SettingsStore::File file = settings_.Find();
+    file.Report(SaveAccountCard(card_, file.Path()));
 }
 
 // The check mark on item k alone; none for a port the menu does not offer.
@@ -156,8 +159,8 @@ void ZVAcc::CheckPort(int k)
 
 void ZVAcc::ComMenuClick(int k)
 {
-    Card.PortName = MenuPortName(k);
-    PortNumber = static_cast<std::int16_t>(k);
+    card_.PortName = MenuPortName(k);
+    portNumber_ = static_cast<std::int16_t>(k);
     CheckPort(k);
 }
 
@@ -167,14 +170,13 @@ void ZVAcc::ComMenuClick(int k)
 void ZVAcc::TakeTexts()
 {
     for (const FieldBox &field : boxes_)
-        TakeText(field.box, Card.*field.member);
+        TakeText(field.box, card_.*field.member);
 }
 
 void ZVAcc::DoneClick()
 {
     doneButton_->setFocus(Qt::OtherFocusReason);
     TakeTexts();
-    IniPath = SettingsPath();
     SaveAccountData();
     Unload();
 }
@@ -183,7 +185,7 @@ void ZVAcc::DialClick()
 {
     dialButton_->setFocus(Qt::OtherFocusReason);
     TakeTexts();
-    DialBroker({Card.PhoneNumber, Card.PortName}, WindowDialerHooks(DialPauseTime));
+    DialBroker({card_.PhoneNumber, card_.PortName}, WindowDialerHooks(dialPause_));
 }
 
 } // namespace zv

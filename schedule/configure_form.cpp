@@ -11,9 +11,9 @@
 #include "platform/text_conversion.h"
 #include "platform/window_metrics.h"
 #include "schedule/configure_layout.h"
-#include "schedule/ini_path.h"
 #include "schedule/schedule_table.h"
 #include "schedule/settings_file.h"
+#include "schedule/settings_store.h"
 #include "widgets/control_layout.h"
 #include "widgets/controls.h"
 #include "widgets/text_box.h"
@@ -30,8 +30,9 @@ const KeySet ScheduleKeys{{44, 44}, {46, 46}, {48, 57}};
 
 } // namespace
 
-Configure::Configure(CommissionSchedule &schedule)
+Configure::Configure(CommissionSchedule &schedule, SettingsStore &settings)
     : schedule_(schedule)
+    , settings_(settings)
 {
     setObjectName(QStringLiteral("Configure"));
     setWindowTitle(QStringLiteral("Configure Table"));
@@ -95,8 +96,8 @@ void Configure::OnLoad()
     ApplyDesign(design);
     CenterForm(this);
 
-    IniPath = SettingsPath();
-    ReportReadProblem(IniPath, LoadSchedule(schedule_, IniPath));
+    const SettingsStore::File file = settings_.Find();
+    file.Report(LoadSchedule(schedule_, file.Path()));
     ShowSchedule();
 }
 
@@ -123,26 +124,24 @@ void Configure::TextLostFocus(int n)
 
 void Configure::UpdateButtonClick()
 {
-    IniPath = SettingsPath();
-    const WriteOutcome outcome = SaveSchedule(schedule_, IniPath);
-    ReportWriteFailure(IniPath, outcome);
+    const SettingsStore::File file = settings_.Find();
+    file.Report(SaveSchedule(schedule_, file.Path()));
     hide();
 }
 
 void Configure::CancelClick()
 {
     hide();
-    IniPath = SettingsPath();
-    ReportReadProblem(IniPath, LoadSchedule(schedule_, IniPath));
+    const SettingsStore::File file = settings_.Find();
+    file.Report(LoadSchedule(schedule_, file.Path()));
     ShowSchedule();
 }
 
 void Configure::RestoreButtonClick()
 {
-    IniPath = SettingsPath();
-    const WriteOutcome outcome = SaveDefaultSchedule(IniPath);
-    ReportWriteFailure(IniPath, outcome);
-    ReportReadProblem(IniPath, LoadSchedule(schedule_, IniPath));
+    const SettingsStore::File file = settings_.Find();
+    file.Report(SaveDefaultSchedule(file.Path()));
+    file.Report(LoadSchedule(schedule_, file.Path()));
     ShowSchedule();
 }
 

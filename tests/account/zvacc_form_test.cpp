@@ -73,8 +73,7 @@ protected:
 
     ZVAcc *Open()
     {
-        ZVAcc *form = window_.Load();
-        form->DialPauseTime = std::chrono::milliseconds(10);
+        ZVAcc *form = window_.Load(State().Settings, std::chrono::milliseconds(10));
         test::ShowAndActivate(form);
         return form;
     }
@@ -576,7 +575,7 @@ TEST_F(ZVAccTest, DialUsesTheChosenPortAndTheTypedNumberWithoutSaving)
     EXPECT_EQ(SettingsText(), before);
 }
 
-// Runs `step` on the account window once ShowAccount has it up.
+// Runs `step` on the account window once the Account command has it up.
 void WhenAccountShown(const std::function<void(ZVAcc *)> &step)
 {
     auto *poll = new QTimer;
@@ -603,7 +602,7 @@ TEST_F(ZVAccTest, TheAccountCommandOpensAFreshCardEachTime)
         test::Type(test::Control<TextBox>(form, "CusName"), QStringLiteral("Ann Lee"));
         QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
     });
-    ShowAccount();
+    app_->ShowAccount();
     EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
 
     QString shown;
@@ -611,7 +610,7 @@ TEST_F(ZVAccTest, TheAccountCommandOpensAFreshCardEachTime)
         shown = test::Control<TextBox>(form, "CusName")->text();
         QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
     });
-    ShowAccount();
+    app_->ShowAccount();
     EXPECT_EQ(shown, QStringLiteral("Ann Lee"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *widget : QApplication::topLevelWidgets())

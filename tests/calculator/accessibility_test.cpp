@@ -43,7 +43,8 @@ protected:
     };
     Loaded LoadWindows()
     {
-        Loaded loaded{new Configure(State().Schedule), new ZVAcc(), new OrderForm(State().Order)};
+        Loaded loaded{new Configure(State().Schedule, State().Settings), new ZVAcc(State().Settings, DialPause),
+                      new OrderForm(State().Order)};
         loaded.configure->OnLoad();
         loaded.account->OnLoad();
         loaded.order->OnLoad();
@@ -158,8 +159,8 @@ TEST_F(AccessibilityTest, NoTwoBoxesOverlapAndATiersBoxesShareARow)
 // test sees for two of them), named by its caption, not an anonymous panel.
 TEST_F(AccessibilityTest, EveryWindowIsAWindowNamedByItsCaption)
 {
-    auto *configure = new Configure(State().Schedule);
-    auto *account = new ZVAcc();
+    auto *configure = new Configure(State().Schedule, State().Settings);
+    auto *account = new ZVAcc(State().Settings, DialPause);
     auto *order = new OrderForm(State().Order);
     auto *about = new Credit();
     ShowHelpIndex(form_);
