@@ -13,7 +13,7 @@ constexpr size_t PortNameWidth = 4;
 
 // The fields in the order they are read, written and entered. Each box takes
 // no more than the settings file gives back whole.
-const std::array<CardField, 4> Fields = {{
+const std::vector<CardField> Fields = {
     // Blank, punctuation, digits and letters.
     {"CusName",
      &AccountCard::CustomerName,
@@ -43,7 +43,7 @@ const std::array<CardField, 4> Fields = {{
      {1800, 1080, 1335, 285}},
     // Chosen from the COM Port menu.
     {"ComPort", &AccountCard::PortName, {}, 0, nullptr, nullptr, {}, {}, FixedPortName},
-}};
+};
 
 // Whether the byte begins a character of the text: every byte of a text that
 // reads as Windows-1252 does, and every byte but a continuation of UTF-8.
@@ -91,7 +91,7 @@ std::string MenuPortName(int k)
     return "Com" + std::to_string(k);
 }
 
-const std::array<CardField, 4> &CardFields()
+const std::vector<CardField> &CardFields()
 {
     return Fields;
 }

@@ -7,10 +7,10 @@
 // its caption and its place. Reading, writing, the window and its tests walk
 // the table; the port name, which the COM Port menu sets, has no box and is
 // kept in its fixed four-character form.
-#include <array>
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/key_set.h"
 #include "core/twips_rect.h"
@@ -43,7 +43,7 @@ struct CardField {
 
 // In the order they are read and written, and, those with a box, in the
 // window's Tab and Enter order.
-const std::array<CardField, 4> &CardFields();
+const std::vector<CardField> &CardFields();
 
 // The text in the port name's fixed width: its first four characters, or
 // the text filled up with blanks to four. Characters, not bytes, counted as
