@@ -95,7 +95,7 @@ struct Item {
     Column column{};
 };
 struct Line {
-    int offset;    // below the top of the sentences
+    int offset;    // below the top of what the line is part of
     int boxHeight; // the line's boxes
     std::vector<Item> items;
 };
@@ -146,7 +146,8 @@ public:
         AddBox(tier.fixed, {table.fixed.left, top, table.fixed.width, TallBox}, readingOrder);
     }
 
-    // The title, the column heads and the tiers; the row below the top tier.
+    // The title, the column heads and the tiers; returns the row below the
+    // top tier.
     template <class Tiers, class Top>
     size_t AddTable(const TierTable &table, const Tiers &tiers, const Top &top, std::vector<int> &readingOrder)
     {
@@ -160,8 +161,10 @@ public:
         return row;
     }
 
+    // The line, its offset below top.
     void AddLine(int top, const Line &line, std::vector<int> &readingOrder)
     {
+        top += line.offset;
         for (const Item &item : line.items) {
             if (item.value)
                 AddBox(*item.value, {item.column.left, top, item.column.width, line.boxHeight}, readingOrder);
@@ -212,14 +215,13 @@ ConfigureLayout BuildLayout()
 
     const int lowPriceHeading = TierTop(optionRows);
     build.AddCaption("Stocks Priced Less Than $ 1", {5640, lowPriceHeading, 3600, HeadingHeight}, Heading);
-    const int lowPriceLine = lowPriceHeading + LowPriceLineBelowHeading;
-    build.AddLine(lowPriceLine,
-                  {0,
+    build.AddLine(lowPriceHeading,
+                  {LowPriceLineBelowHeading,
                    TallBox,
                    {Value(s.lowPrice.rate, 5280, 495), Text("X Principal + $", 5880, PrincipalWidth),
                     Value(s.lowPrice.fixed, 7080, 615), Text("per transaction.", 7800, 1440)}},
                   lowPrice);
-    const int note = lowPriceLine + NoteBelowLowPriceLine;
+    const int note = lowPriceHeading + LowPriceLineBelowHeading + NoteBelowLowPriceLine;
     build.AddCaption(
         "For low priced stock orders we require cash in advance for purchases and stock in advance for sales.",
         {5160, note, 3735, 495}, Plain, true);
@@ -256,7 +258,7 @@ ConfigureLayout BuildLayout()
           Text("for each additional contract.", 6600, 2640)}},
     };
     for (const Line &line : lines)
-        build.AddLine(top + line.offset, line, sentences);
+        build.AddLine(top, line, sentences);
     build.AddCaption("Listed Options", {1080, top + 1320, 2400, HeadingHeight}, Heading);
     build.AddCaption("Cleared funds must be in your account before option orders are accepted.",
                      {240, top + 2520, 8880, CaptionHeight}, Note);
