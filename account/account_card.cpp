@@ -3,12 +3,47 @@
 #include "account/account_card.h"
 
 #include "core/settings_text.h"
+#include "schedule/settings_file.h"
 
 namespace zv {
 
 namespace {
 
 constexpr size_t PortNameWidth = 4;
+
+// The fields in the order they are read, written and entered. Each box takes
+// no more than the settings file gives back whole.
+const std::vector<CardField> Fields = {
+    // Blank, punctuation, digits and letters.
+    {"CusName",
+     &AccountCard::CustomerName,
+     {{32, 90}, {97, 122}},
+     LongestIniValue,
+     "Label1",
+     "Name",
+     {240, 360, 615, 255},
+     {960, 360, 3015, 285}},
+    // Minus, full stop, slash and digits.
+    {"AccNum",
+     &AccountCard::AccountNumber,
+     {{45, 57}},
+     LongestIniValue,
+     "Label2",
+     "Account Number",
+     {240, 720, 1455, 255},
+     {1800, 720, 2175, 285}},
+    // Parentheses, minus and digits.
+    {"ZVPhone",
+     &AccountCard::PhoneNumber,
+     {{40, 41}, {45, 45}, {48, 57}},
+     LongestIniValue,
+     "Label3",
+     "Phone Number",
+     {240, 1080, 1335, 255},
+     {1800, 1080, 1335, 285}},
+    // Chosen from the COM Port menu.
+    {"ComPort", &AccountCard::PortName, {}, 0, nullptr, nullptr, {}, {}, FixedPortName},
+};
 
 // Whether the byte begins a character of the text: every byte of a text that
 // reads as Windows-1252 does, and every byte but a continuation of UTF-8.
@@ -56,22 +91,28 @@ std::string MenuPortName(int k)
     return "Com" + std::to_string(k);
 }
 
+const std::vector<CardField> &CardFields()
+{
+    return Fields;
+}
+
 AccountCard ReadAccountCard(const CardReader &read)
 {
     AccountCard card;
-    card.CustomerName = read(CustomerNameKey);
-    card.AccountNumber = read(AccountNumberKey);
-    card.PhoneNumber = read(PhoneNumberKey);
-    card.PortName = FixedPortName(read(PortNameKey));
+    for (const CardField &field : Fields) {
+        const std::string text = read(field.key);
+        card.*field.member = field.kept ? field.kept(text) : text;
+    }
     return card;
 }
 
 bool WriteAccountCard(const AccountCard &card, const CardWriter &write)
 {
-    bool written = write(CustomerNameKey, card.CustomerName);
-    written = write(AccountNumberKey, card.AccountNumber) && written;
-    written = write(PhoneNumberKey, card.PhoneNumber) && written;
-    written = write(PortNameKey, FixedPortName(card.PortName)) && written;
+    bool written = true;
+    for (const CardField &field : Fields) {
+        const std::string &value = card.*field.member;
+        written = write(field.key, field.kept ? field.kept(value) : value) && written;
+    }
     return written;
 }
 

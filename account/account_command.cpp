@@ -8,10 +8,10 @@ namespace zv {
 
 // The Account menu command: a fresh account card each time, shown modally
 // until DONE unloads it.
-void ShowAccount()
+void ShowAccount(SettingsStore &settings, std::chrono::milliseconds dialPause)
 {
     FormRef<ZVAcc> account;
-    account.ShowModal();
+    ShowModal(account.Load(settings, dialPause));
     account.Unload();
 }
 

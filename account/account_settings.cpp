@@ -9,8 +9,8 @@ namespace zv {
 AccountCard LoadAccountCard(const std::string &iniPath, ReadOutcome *outcome)
 {
     std::vector<IniValue> values;
-    for (const std::string &key : {CustomerNameKey, AccountNumberKey, PhoneNumberKey, PortNameKey})
-        values.push_back({key, std::string(), {}});
+    for (const CardField &field : CardFields())
+        values.push_back({field.key, std::string(), {}});
     const ReadOutcome read = ReadIniStrings(SettingsSection, values, iniPath);
     if (outcome)
         *outcome = read;

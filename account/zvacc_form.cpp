@@ -8,12 +8,13 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <iterator>
+#include <vector>
 
 #include "account/account_settings.h"
 #include "account/dial_hooks.h"
 #include "platform/look.h"
 #include "platform/text_conversion.h"
-#include "schedule/ini_path.h"
+#include "schedule/settings_store.h"
 #include "widgets/control_layout.h"
 #include "widgets/controls.h"
 #include "widgets/menu_check_style.h"
@@ -26,25 +27,12 @@ namespace {
 constexpr Look Caption = LabelLook.Text(Rgb::Green).Face(SerifFace(9.75, true));
 constexpr Look Box = BoxLook.Text(Rgb::Blue);
 
-// In tab order, each box after its caption.
-constexpr ControlRow Layout[] = {
-    LabelRow("Label1", "Name", {240, 360, 615, 255}, Caption),
-    BoxRow("CusName", {960, 360, 3015, 285}, Box).Spoken("Name", "Label1"),
-    LabelRow("Label2", "Account Number", {240, 720, 1455, 255}, Caption),
-    BoxRow("AccNum", {1800, 720, 2175, 285}, Box).Spoken("Account Number", "Label2"),
-    LabelRow("Label3", "Phone Number", {240, 1080, 1335, 255}, Caption),
-    BoxRow("ZVPhone", {1800, 1080, 1335, 285}, Box).Spoken("Phone Number", "Label3"),
+constexpr ControlRow Buttons[] = {
     ButtonRow("Done", "DONE", {1560, 1800, 1215, 375}, SerifFace(9.75, true)),
     ButtonRow("Dial_01", "DIAL", {3240, 1080, 735, 255}, SerifFace(8.25, true)),
 };
 
 const char *const PortCaptions[] = {"COM 1", "COM 2", "COM 3", "COM 4"};
-
-// Blank, punctuation, digits and letters; minus, full stop, slash and
-// digits; parentheses, minus and digits.
-const KeySet NameKeys{{32, 90}, {97, 122}};
-const KeySet AccountKeys{{45, 57}};
-const KeySet PhoneKeys{{40, 41}, {45, 45}, {48, 57}};
 
 // A box's text into its working value. While the box shows what the value
 // read as, the value keeps the bytes the file gave it, so that what the user
@@ -59,7 +47,9 @@ void TakeText(const TextBox *box, std::string &value)
 
 } // namespace
 
-ZVAcc::ZVAcc()
+ZVAcc::ZVAcc(SettingsStore &settings, std::chrono::milliseconds dialPause)
+    : settings_(settings)
+    , dialPause_(dialPause)
 {
     setObjectName(QStringLiteral("ZVAcc"));
     setWindowTitle(QStringLiteral("Account Data"));
@@ -74,31 +64,41 @@ void ZVAcc::BuildControls()
 {
     QWidget *client = Client();
     SetBackColour(client, Colour::LightYellow);
+    // Each field's caption, then its box, in the card's order; the buttons.
+    std::vector<ControlRow> rows;
+    for (const CardField &field : CardFields()) {
+        if (!field.HasBox())
+            continue;
+        rows.push_back(LabelRow(field.labelName, field.caption, field.captionRect, Caption));
+        rows.push_back(BoxRow(field.key, field.box, Box).Spoken(field.caption, field.labelName));
+    }
+    rows.insert(rows.end(), std::begin(Buttons), std::end(Buttons));
     Controls controls;
-    zv::BuildControls(client, Layout, controls);
-    nameBox_ = controls.Get<TextBox>("CusName");
-    accountBox_ = controls.Get<TextBox>("AccNum");
-    phoneBox_ = controls.Get<TextBox>("ZVPhone");
+    zv::BuildControls(client, rows, controls);
     doneButton_ = controls.Get<QPushButton>("Done");
     dialButton_ = controls.Get<QPushButton>("Dial_01");
-    QWidget *tabOrder[] = {nameBox_, accountBox_, phoneBox_, doneButton_, dialButton_};
-    for (size_t i = 1; i < std::size(tabOrder); ++i)
+
+    for (const CardField &field : CardFields()) {
+        if (!field.HasBox())
+            continue;
+        TextBox *box = controls.Get<TextBox>(field.key);
+        box->SetAcceptedKeys(field.keys);
+        box->SetCapacity(static_cast<int>(field.capacity));
+        // A box's text becomes its working value when the box loses the focus.
+        std::string AccountCard::*member = field.member;
+        box->OnLostFocus = [this, box, member] { TakeText(box, card_.*member); };
+        boxes_.push_back({box, member});
+    }
+    // Enter moves to the next box, and from the last back to the first; Tab
+    // goes through the boxes, then DONE and DIAL.
+    std::vector<QWidget *> tabOrder;
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        boxes_[i].box->SetEnterTarget(boxes_[(i + 1) % boxes_.size()].box);
+        tabOrder.push_back(boxes_[i].box);
+    }
+    tabOrder.insert(tabOrder.end(), {doneButton_, dialButton_});
+    for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    nameBox_->SetAcceptedKeys(NameKeys);
-    accountBox_->SetAcceptedKeys(AccountKeys);
-    phoneBox_->SetAcceptedKeys(PhoneKeys);
-    // No box takes more than the settings file gives back whole.
-    for (TextBox *box : {nameBox_, accountBox_, phoneBox_})
-        box->SetCapacity(static_cast<int>(LongestIniValue));
-    nameBox_->SetEnterTarget(accountBox_);
-    accountBox_->SetEnterTarget(phoneBox_);
-    phoneBox_->SetEnterTarget(nameBox_);
-
-    // A box's text becomes its working value when the box loses the focus.
-    nameBox_->OnLostFocus = [this] { TakeText(nameBox_, Card.CustomerName); };
-    accountBox_->OnLostFocus = [this] { TakeText(accountBox_, Card.AccountNumber); };
-    phoneBox_->OnLostFocus = [this] { TakeText(phoneBox_, Card.PhoneNumber); };
 
     connect(doneButton_, &QPushButton::clicked, this, &ZVAcc::DoneClick);
     connect(dialButton_, &QPushButton::clicked, this, &ZVAcc::DialClick);
@@ -123,31 +123,31 @@ void ZVAcc::BuildMenu()
 void ZVAcc::OnLoad()
 {
     CenterForm(this);
-    IniPath = SettingsPath();
     LoadAccountData();
     ShowAccountData();
-    CheckPort(PortNumber);
+    CheckPort(portNumber_);
 }
 
 void ZVAcc::LoadAccountData()
 {
+    const SettingsStore::File file = settings_.Find();
     ReadOutcome outcome;
-    Card = LoadAccountCard(IniPath, &outcome);
-    ReportReadProblem(IniPath, outcome);
+    card_ = LoadAccountCard(file.Path(), &outcome);
+    file.Report(outcome);
 }
 
 void ZVAcc::ShowAccountData()
 {
-    nameBox_->setText(FromSettingsText(Card.CustomerName));
-    accountBox_->setText(FromSettingsText(Card.AccountNumber));
-    phoneBox_->setText(FromSettingsText(Card.PhoneNumber));
-    PortNumber = static_cast<std::int16_t>(PortNumberOf(Card.PortName));
+    for (const FieldBox &field : boxes_)
+        field.box->setText(FromSettingsText(card_.*field.member));
+    portNumber_ = static_cast<std::int16_t>(PortNumberOf(card_.PortName));
 }
 
 void ZVAcc::SaveAccountData()
 {
-    // The four keys in one save; a failure is told once, and DONE still closes.
-    ReportWriteFailure(IniPath, SaveAccountCard(Card, IniPath));
+    // Every key in one save; a failure is told once, and DONE still closes.
+    const SettingsStore::File file = settings_.Find();
+    file.Report(SaveAccountCard(card_, file.Path()));
 }
 
 // The check mark on item k alone; none for a port the menu does not offer.
@@ -159,26 +159,24 @@ void ZVAcc::CheckPort(int k)
 
 void ZVAcc::ComMenuClick(int k)
 {
-    Card.PortName = MenuPortName(k);
-    PortNumber = static_cast<std::int16_t>(k);
+    card_.PortName = MenuPortName(k);
+    portNumber_ = static_cast<std::int16_t>(k);
     CheckPort(k);
 }
 
 // The boxes' texts as typed. A box hands its text over when it loses the
 // focus; the box that held the focus when the window opened may never have
-// been entered as such, so DONE and DIAL take all three texts as they stand.
+// been entered as such, so DONE and DIAL take every box's text as it stands.
 void ZVAcc::TakeTexts()
 {
-    TakeText(nameBox_, Card.CustomerName);
-    TakeText(accountBox_, Card.AccountNumber);
-    TakeText(phoneBox_, Card.PhoneNumber);
+    for (const FieldBox &field : boxes_)
+        TakeText(field.box, card_.*field.member);
 }
 
 void ZVAcc::DoneClick()
 {
     doneButton_->setFocus(Qt::OtherFocusReason);
     TakeTexts();
-    IniPath = SettingsPath();
     SaveAccountData();
     Unload();
 }
@@ -187,7 +185,7 @@ void ZVAcc::DialClick()
 {
     dialButton_->setFocus(Qt::OtherFocusReason);
     TakeTexts();
-    DialBroker({Card.PhoneNumber, Card.PortName}, WindowDialerHooks(DialPauseTime));
+    DialBroker({card_.PhoneNumber, card_.PortName}, WindowDialerHooks(dialPause_));
 }
 
 } // namespace zv

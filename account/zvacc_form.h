@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #pragma once
-// ZVAcc, the account card window. Load reads CusName, AccNum, ZVPhone and
-// ComPort from the settings file into Card and shows them; a box that loses
-// the focus hands its text to Card; the COM Port menu sets Card.PortName;
-// DIAL hands the phone number and port to DialBroker; DONE writes Card back
-// to the settings file and unloads the window.
+// ZVAcc, the account card window. Load reads the card's fields (CusName,
+// AccNum, ZVPhone, ComPort) from the settings file into its working card and
+// shows them; a box that loses the focus hands its text to the card; the COM
+// Port menu sets the card's port name; DIAL hands the phone number and port
+// to DialBroker; DONE writes the card back to the settings file and unloads
+// the window. The application gives it the settings store and the dial's
+// pause.
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "account/account_card.h"
 #include "account/dialer.h"
@@ -21,29 +24,24 @@ class QPushButton;
 
 namespace zv {
 
+class SettingsStore;
 class TextBox;
 
 class ZVAcc : public Form {
     Q_OBJECT
 public:
-    ZVAcc();
+    // The store through which it finds the settings file, and how long DIAL
+    // leaves the program unresponsive before the prompt.
+    ZVAcc(SettingsStore &settings, std::chrono::milliseconds dialPause);
     ~ZVAcc() override;
 
     void OnLoad() override;
     QString HelpTopic() const override { return QStringLiteral("account"); }
 
+private:
     void LoadAccountData();
     void ShowAccountData();
     void SaveAccountData();
-
-    // The working values while the window is open.
-    AccountCard Card;
-    std::int16_t PortNumber = 0;
-    std::string IniPath;
-    // How long DIAL leaves the program unresponsive before the prompt.
-    std::chrono::milliseconds DialPauseTime = DialPause;
-
-private:
     void BuildControls();
     void BuildMenu();
     void CheckPort(int k);
@@ -52,9 +50,18 @@ private:
     void DoneClick();
     void DialClick();
 
-    TextBox *nameBox_ = nullptr;    // CusName
-    TextBox *accountBox_ = nullptr; // AccNum
-    TextBox *phoneBox_ = nullptr;   // ZVPhone
+    // The card's boxes, named by their keys (CusName, AccNum, ZVPhone).
+    struct FieldBox {
+        TextBox *box;
+        std::string AccountCard::*member;
+    };
+    std::vector<FieldBox> boxes_;
+
+    SettingsStore &settings_;
+    const std::chrono::milliseconds dialPause_;
+    // The working values while the window is open.
+    AccountCard card_;
+    std::int16_t portNumber_ = 0; // PortNumber: the port the menu marks, 0 for none
     QPushButton *doneButton_ = nullptr;
     QPushButton *dialButton_ = nullptr;    // Dial_01
     QMenu *portMenu_ = nullptr;            // ComMenu

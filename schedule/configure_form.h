@@ -9,7 +9,6 @@
 // CANCEL (or Esc) hides it and reloads the file, RESTORE writes the defaults
 // and reloads them.
 #include <array>
-#include <string>
 
 #include "schedule/schedule_values.h"
 #include "widgets/window_model.h"
@@ -18,13 +17,15 @@ class QPushButton;
 
 namespace zv {
 
+class SettingsStore;
 class TextBox;
 
 class Configure : public Form {
     Q_OBJECT
 public:
-    // The schedule it reads from the settings file, edits and saves.
-    explicit Configure(CommissionSchedule &schedule);
+    // The schedule it reads from the settings file, edits and saves, and
+    // the store through which it finds that file.
+    Configure(CommissionSchedule &schedule, SettingsStore &settings);
 
     void OnLoad() override;
     QAbstractButton *CancelButton() const override;
@@ -36,21 +37,18 @@ public:
     // Text(n) is the box numbered n, 1 .. 48.
     TextBox *Text(int n) const { return text_[static_cast<size_t>(n - 1)]; }
 
-    // The settings file, computed afresh by every handler that uses it.
-    std::string IniPath;
-
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
     void BuildControls();
-    void SetTabOrder();
     void UpdateButtonClick();
     void CancelClick();
     void RestoreButtonClick();
     void TextLostFocus(int n);
 
     CommissionSchedule &schedule_;
+    SettingsStore &settings_;                    // found afresh by every handler that uses it
     std::array<TextBox *, ScheduleSize> text_{}; // Text1 .. Text48
     QPushButton *updateButton_ = nullptr;        // UpdateButton
     QPushButton *cancelButton_ = nullptr;        // Cancel

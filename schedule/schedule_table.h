@@ -3,12 +3,13 @@
 #pragma once
 // The schedule declared once: for every value, its key number (Value N in
 // the settings file, Text N in the editor), the field of CommissionSchedule
-// it is, its default text, its display format, and its box in the editor.
-// Loading, saving, the defaults and the editor are all driven by this table.
+// it is, its default text, its display format and what a screen reader calls
+// its box. Loading, saving, the defaults and the editor's boxes are all
+// driven by this table; where the editor places a box, and the Tab and Enter
+// chains through them, is the editor's own (schedule/configure_layout.h).
 #include <array>
 #include <string_view>
 
-#include "core/twips_rect.h"
 #include "schedule/schedule_values.h"
 
 namespace zv {
@@ -19,14 +20,14 @@ struct ScheduleField {
     std::string_view defaultText;           // stands for the value when its key is missing
     std::string_view format;                // the editor's display pattern
     std::string_view spokenName;            // the box's accessible name
-    TwipsRect box;                          // the box in the editor's client area
-    int enterNext;                          // the key of the box Enter moves to
-    int tabPosition;                        // 1 .. 48: the box's place in the Tab chain
 };
 
 // Every value, in key order: ScheduleFields()[n - 1] is Value n.
 const std::array<ScheduleField, ScheduleSize> &ScheduleFields();
 const ScheduleField &FieldOfKey(int n);
+// The key of the value that the schedule holds in member, one of its fields
+// (KeyOf(s, s.stockTop.rate) is 22); 0 for anything else.
+int KeyOf(const CommissionSchedule &schedule, const Single &member);
 
 // The exact text that stands for value n when the settings file lacks its key.
 std::string_view DefaultText(int n);

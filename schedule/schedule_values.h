@@ -5,7 +5,8 @@
 // and option tiers, the rule for stocks under a dollar, and the minimum and
 // maximum charges. The settings file and the editor know each value by its
 // key number (Value1 .. Value48); schedule/schedule_table.h maps each field to
-// that number, its default text, display format and editor box.
+// that number, its default text, display format and spoken name, and the
+// editor places its box (schedule/configure_layout.h).
 #include <array>
 #include <cstddef>
 

@@ -3,9 +3,9 @@
 #pragma once
 // The settings file "ZV.INI" in the program's directory, one section
 // "Schedule": the 48 schedule values (Value1 .. Value48) and the account
-// card's keys. A window computes its IniPath before each use (the UI side,
-// schedule/ini_path.h, adds the failure message), then reads and saves keys
-// here. A load reads all its keys in one pass over the file; a save writes
+// card's keys. A window finds the file before each use (through the
+// settings store, schedule/settings_store.h, which adds the failure
+// messages), then reads and saves keys here. A load reads all its keys in one pass over the file; a save writes
 // all its keys as one replacement of the file, so it is whole or not at all,
 // and its outcome says why it failed, for one report to the user. A file too
 // large to be a settings file is read as absent and never saved into.

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "account/account_command.h"
+#include "account/dialer.h"
 #include "core/profile_file.h"
 #include "platform/help_commands.h"
 #include "platform/termination_signal.h"
@@ -86,14 +87,14 @@ void Application::Unload()
 
 void Application::LoadConfigureHidden()
 {
-    configure_.Load(state_.Schedule);
+    configure_.Load(state_.Schedule, state_.Settings);
 }
 
 void Application::ShowConfigure()
 {
     // Loaded since start-up; shown again as it was last hidden. Nothing is
     // recalculated when it returns.
-    configure_.Load(state_.Schedule);
+    configure_.Load(state_.Schedule, state_.Settings);
     zv::ShowModal(configure_.Get());
 }
 
@@ -114,7 +115,7 @@ void Application::PrinterSetup()
 
 void Application::ShowAccount()
 {
-    zv::ShowAccount();
+    zv::ShowAccount(state_.Settings, DialPause);
 }
 
 void Application::ShowAbout()

@@ -5,7 +5,8 @@
 // two windows that live for the run, the main window and the schedule editor
 // loaded hidden beside it. The main window's menu commands come here and open
 // their windows with what each needs: the editor edits the schedule, the
-// printout reads the current trade, the order form fills the order.
+// printout reads the current trade, the order form fills the order, and the
+// editor and the account card find the settings file through the one store.
 // File > Exit, a close of the main window and the session's SIGTERM all end
 // in ShutDown.
 #include <QObject>

@@ -4,11 +4,13 @@
 // shows, and the keys it reads and writes.
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "account/account_card.h"
+#include "schedule/settings_file.h"
 
 namespace zv {
 namespace {
@@ -82,6 +84,65 @@ TEST(AccountCard, ReadsAndWritesItsFourKeysInOrder)
     EXPECT_TRUE(WriteAccountCard(AccountCard{}, [](const std::string &key, const std::string &value) {
         return key != "ComPort" || value == "    ";
     }));
+}
+
+// Walking the card's table: every field is read and written under a key of
+// its own into a member of its own, in the table's order, in its kept form;
+// every field with a box has a caption, a label and a filter, and its box
+// takes no more than the settings file gives back whole.
+TEST(AccountCard, EachFieldHasItsOwnKeyMemberAndBox)
+{
+    std::map<std::string, std::string> stored;
+    std::vector<std::string> keys;
+    std::set<std::string> labels;
+    for (const CardField &field : CardFields()) {
+        keys.push_back(field.key);
+        stored[field.key] = "Value of " + std::string(field.key);
+        if (!field.HasBox())
+            continue;
+        SCOPED_TRACE(field.key);
+        EXPECT_GT(field.box.height, 0);
+        ASSERT_NE(field.caption, nullptr);
+        ASSERT_NE(field.labelName, nullptr);
+        EXPECT_NE(std::string(field.caption), "");
+        EXPECT_TRUE(labels.insert(field.labelName).second) << "a label of its own";
+        EXPECT_GT(field.captionRect.width, 0);
+        EXPECT_GT(field.capacity, 0u);
+        EXPECT_LE(field.capacity, LongestIniValue);
+        int accepted = 0;
+        for (int code = 32; code < 127; ++code)
+            accepted += field.keys.Contains(code) ? 1 : 0;
+        EXPECT_GT(accepted, 0);
+    }
+    EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size()) << "a key each";
+
+    std::vector<std::string> asked;
+    const AccountCard card = ReadAccountCard([&](const std::string &key) {
+        asked.push_back(key);
+        return stored.at(key);
+    });
+    EXPECT_EQ(asked, keys);
+    std::set<std::string> values;
+    for (const CardField &field : CardFields()) {
+        const std::string &value = card.*field.member;
+        EXPECT_EQ(value, field.kept ? field.kept(stored[field.key]) : stored[field.key]) << field.key;
+        values.insert(value);
+    }
+    EXPECT_EQ(values.size(), keys.size()) << "a member each";
+
+    std::vector<std::string> written;
+    EXPECT_TRUE(WriteAccountCard(card, [&](const std::string &key, const std::string &value) {
+        written.push_back(key);
+        const CardField *field = nullptr;
+        for (const CardField &f : CardFields())
+            field = key == f.key ? &f : field;
+        EXPECT_NE(field, nullptr) << key;
+        if (field) {
+            EXPECT_EQ(value, card.*field->member) << key;
+        }
+        return true;
+    }));
+    EXPECT_EQ(written, keys);
 }
 
 } // namespace

@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
+#include <tuple>
 #include <vector>
 
+#include "account/account_card.h"
 #include "account/account_command.h"
 #include "account/zvacc_form.h"
 #include "platform/beep.h"
@@ -23,6 +25,7 @@
 #include "tests/account/pty_modem.h"
 #include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
+#include "widgets/controls.h"
 #include "widgets/text_box.h"
 
 namespace zv {
@@ -70,8 +73,7 @@ protected:
 
     ZVAcc *Open()
     {
-        ZVAcc *form = window_.Load();
-        form->DialPauseTime = std::chrono::milliseconds(10);
+        ZVAcc *form = window_.Load(State().Settings, std::chrono::milliseconds(10));
         test::ShowAndActivate(form);
         return form;
     }
@@ -431,6 +433,74 @@ TEST_F(ZVAccTest, EachBoxTakesNoMoreThanTheSettingsFileGivesBack)
     EXPECT_EQ(SettingsText(), saved);
 }
 
+// Walking the card's table: each field with a box has it, named by its key,
+// where the table places it, its caption beside it and read out as its name;
+// the box takes exactly its key set's characters; Enter and Tab go through
+// the boxes in the table's order; and what is typed into each is saved under
+// its key by DONE.
+TEST_F(ZVAccTest, EveryCardFieldHasItsBoxAndDoneSavesWhatWasTypedThere)
+{
+    ZVAcc *form = Open();
+    std::vector<const CardField *> boxed;
+    for (const CardField &field : CardFields()) {
+        if (field.HasBox())
+            boxed.push_back(&field);
+    }
+    ASSERT_EQ(form->findChildren<TextBox *>().size(), boxed.size());
+    std::vector<QWidget *> tab;
+    for (const CardField *field : boxed) {
+        SCOPED_TRACE(field->key);
+        TextBox *box = test::Control<TextBox>(form, field->key);
+        const auto *label = test::Control<QLabel>(form, field->labelName);
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(field->caption));
+        EXPECT_EQ(label->buddy(), box);
+        EXPECT_EQ(box->accessibleName(), QString::fromUtf8(field->caption));
+        const TwipsRect placed = DesignedRect(box), captioned = DesignedRect(label);
+        EXPECT_EQ(std::make_tuple(placed.left, placed.top, placed.width, placed.height),
+                  std::make_tuple(field->box.left, field->box.top, field->box.width, field->box.height));
+        EXPECT_EQ(std::make_tuple(captioned.left, captioned.top, captioned.width, captioned.height),
+                  std::make_tuple(field->captionRect.left, field->captionRect.top, field->captionRect.width,
+                                  field->captionRect.height));
+        test::ClickInto(box);
+        for (int code = 32; code < 127; ++code) {
+            const int before = BeepCount();
+            test::Type(box, QString(QChar(code)));
+            const bool taken = BeepCount() == before;
+            EXPECT_EQ(taken, field->keys.Contains(code)) << "code " << code;
+            if (taken)
+                test::Key(box, Qt::Key_Backspace);
+        }
+        EXPECT_EQ(box->text(), QString());
+        tab.push_back(box);
+    }
+    tab.push_back(test::Control<QPushButton>(form, "Done"));
+    tab.push_back(test::Control<QPushButton>(form, "Dial_01"));
+    for (size_t i = 0; i < boxed.size(); ++i) {
+        TextBox *box = test::Control<TextBox>(form, boxed[i]->key);
+        box->setFocus(Qt::OtherFocusReason);
+        test::Key(box, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), tab[(i + 1) % boxed.size()]) << "Enter in " << boxed[i]->key;
+    }
+    tab.front()->setFocus(Qt::OtherFocusReason);
+    for (size_t i = 1; i < tab.size(); ++i) {
+        test::Key(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), tab[i]) << "Tab step " << i;
+    }
+
+    // Digits pass every box's filter: the n-th box gets n repeated n + 1 times.
+    for (size_t i = 0; i < boxed.size(); ++i) {
+        TextBox *box = test::Control<TextBox>(form, boxed[i]->key);
+        test::ClickInto(box);
+        test::Type(box, QString(int(i) + 2, QChar('1' + int(i))));
+    }
+    PressDone(form);
+    for (size_t i = 0; i < boxed.size(); ++i)
+        EXPECT_EQ(StoredValue(boxed[i]->key), QByteArray(int(i) + 2, char('1' + i))) << boxed[i]->key;
+    EXPECT_EQ(StoredValue("ComPort"), QByteArray("    "));
+}
+
 TEST_F(ZVAccTest, EnterMovesAlongTheChainWithABeep)
 {
     ZVAcc *form = Open();
@@ -505,7 +575,7 @@ TEST_F(ZVAccTest, DialUsesTheChosenPortAndTheTypedNumberWithoutSaving)
     EXPECT_EQ(SettingsText(), before);
 }
 
-// Runs `step` on the account window once ShowAccount has it up.
+// Runs `step` on the account window once the Account command has it up.
 void WhenAccountShown(const std::function<void(ZVAcc *)> &step)
 {
     auto *poll = new QTimer;
@@ -532,7 +602,7 @@ TEST_F(ZVAccTest, TheAccountCommandOpensAFreshCardEachTime)
         test::Type(test::Control<TextBox>(form, "CusName"), QStringLiteral("Ann Lee"));
         QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
     });
-    ShowAccount();
+    app_->ShowAccount();
     EXPECT_EQ(StoredValue("CusName"), QByteArray("Ann Lee"));
 
     QString shown;
@@ -540,7 +610,7 @@ TEST_F(ZVAccTest, TheAccountCommandOpensAFreshCardEachTime)
         shown = test::Control<TextBox>(form, "CusName")->text();
         QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
     });
-    ShowAccount();
+    app_->ShowAccount();
     EXPECT_EQ(shown, QStringLiteral("Ann Lee"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *widget : QApplication::topLevelWidgets())

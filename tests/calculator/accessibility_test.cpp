@@ -9,12 +9,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <vector>
 
+#include "account/account_card.h"
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
 #include "platform/help_commands.h"
@@ -43,7 +45,8 @@ protected:
     };
     Loaded LoadWindows()
     {
-        Loaded loaded{new Configure(State().Schedule), new ZVAcc(), new OrderForm(State().Order)};
+        Loaded loaded{new Configure(State().Schedule, State().Settings), new ZVAcc(State().Settings, DialPause),
+                      new OrderForm(State().Order)};
         loaded.configure->OnLoad();
         loaded.account->OnLoad();
         loaded.order->OnLoad();
@@ -92,10 +95,12 @@ TEST_F(AccessibilityTest, F10AndAltReachTheMenusWithTheirCaptionsUnchanged)
 TEST_F(AccessibilityTest, EveryBoxOfEveryWindowHasItsOwnName)
 {
     const auto [configure, account, order] = LoadWindows();
+    const int cardBoxes = static_cast<int>(std::count_if(CardFields().begin(), CardFields().end(),
+                                                         [](const CardField &f) { return f.HasBox(); }));
     const struct {
         QWidget *window;
         int boxes;
-    } windows[] = {{form_, 5}, {configure, 48}, {account, 3}, {order, 10}};
+    } windows[] = {{form_, 5}, {configure, ScheduleSize}, {account, cardBoxes}, {order, 10}};
     for (const auto &w : windows) {
         SCOPED_TRACE(w.window->objectName().toStdString());
         const QList<TextBox *> boxes = w.window->findChildren<TextBox *>();
@@ -149,7 +154,8 @@ TEST_F(AccessibilityTest, NoTwoBoxesOverlapAndATiersBoxesShareARow)
             continue;
         rows[name.left(name.indexOf(QLatin1Char(' '), tier + 6))].insert(box->mapTo(configure, QPoint(0, 0)).y());
     }
-    EXPECT_EQ(rows.size(), 9u) << "six stock tiers and three option tiers";
+    EXPECT_EQ(rows.size(), CommissionSchedule::StockTierCount + 1 + CommissionSchedule::OptionTierCount + 1)
+        << "the stock tiers and the option tiers, each table's top tier included";
     for (const auto &[tier, tops] : rows)
         EXPECT_EQ(tops.size(), 1u) << tier.toStdString() << "'s boxes stand on " << tops.size() << " rows";
 }
@@ -158,8 +164,8 @@ TEST_F(AccessibilityTest, NoTwoBoxesOverlapAndATiersBoxesShareARow)
 // test sees for two of them), named by its caption, not an anonymous panel.
 TEST_F(AccessibilityTest, EveryWindowIsAWindowNamedByItsCaption)
 {
-    auto *configure = new Configure(State().Schedule);
-    auto *account = new ZVAcc();
+    auto *configure = new Configure(State().Schedule, State().Settings);
+    auto *account = new ZVAcc(State().Settings, DialPause);
     auto *order = new OrderForm(State().Order);
     auto *about = new Credit();
     ShowHelpIndex(form_);

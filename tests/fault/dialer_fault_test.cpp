@@ -110,8 +110,7 @@ TEST_F(DialerFault, ALineThatStopsTakingBytesFailsInOneShortStep)
     ASSERT_EQ(::tcflow(device, TCOOFF), 0);
 
     FormRef<ZVAcc> window;
-    ZVAcc *form = window.Load();
-    form->DialPauseTime = std::chrono::milliseconds(10);
+    ZVAcc *form = window.Load(State().Settings, std::chrono::milliseconds(10));
     test::ShowAndActivate(form);
     TextBox *phone = test::Control<TextBox>(form, "ZVPhone");
     // Milliseconds since DIAL was pressed.

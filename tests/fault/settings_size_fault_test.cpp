@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "account/account_card.h"
 #include "account/account_settings.h"
 #include "core/profile_file.h"
 #include "schedule/settings_file.h"
@@ -105,7 +106,7 @@ TEST_P(SettingsSizeFault, ATooLargeFileIsReadAsAbsentAndNeverSavedInto)
     EXPECT_EQ(restore.failures, ScheduleSize);
     EXPECT_EQ(restore.reason, reason);
     const WriteOutcome done = SaveAccountCard(card, file);
-    EXPECT_EQ(done.failures, 4);
+    EXPECT_EQ(done.failures, static_cast<int>(CardFields().size()));
     EXPECT_EQ(done.reason, reason);
 
     EXPECT_TRUE(FactsOf(file) == before) << "the file was replaced or filled in";

@@ -9,6 +9,7 @@
 // main window goes on calculating. A file too large to be a settings file is
 // told once at start-up and read as absent, by zvquote too, and never saved
 // into.
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <sys/stat.h>
@@ -158,7 +160,7 @@ TEST_P(SettingsUiFault, DoneTellsOnceAndTheProgramGoesOn)
     test::ShowAndActivate(app_->Load());
 
     FormRef<ZVAcc> card;
-    ZVAcc *form = card.Load();
+    ZVAcc *form = card.Load(State().Settings, DialPause);
     test::ShowAndActivate(form);
     EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), name);
     EXPECT_TRUE(boxes_->Boxes().empty()) << "reading says nothing";
@@ -220,7 +222,7 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
     // The card opens empty without another word; DONE says the file is not
     // saved into.
     FormRef<ZVAcc> card;
-    ZVAcc *form = card.Load();
+    ZVAcc *form = card.Load(State().Settings, DialPause);
     test::ShowAndActivate(form);
     EXPECT_EQ(test::Control<TextBox>(form, "CusName")->text(), QString());
     EXPECT_TRUE(boxes_->Boxes().empty());
@@ -260,6 +262,44 @@ TEST_F(SettingsTooLarge, ToldOnceAtStartUpReadAsAbsentAndNeverSavedInto)
     EXPECT_EQ(after.st_blocks, before.st_blocks);
     EXPECT_EQ(QDir(ConfigDir() + "/zvcalc").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"ZV.INI"});
+}
+
+// The Account command is given the store that told of the file at start-up:
+// the card it opens says nothing more until DONE fails to save.
+TEST_F(SettingsTooLarge, TheAccountCommandOpensTheCardWithoutTellingAgain)
+{
+    QDir().mkpath(ConfigDir() + "/zvcalc");
+    {
+        QFile file(IniFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{17} << 20));
+    }
+    test::ShowAndActivate(app_->Load());
+    ASSERT_EQ(boxes_->Take().size(), 1u);
+
+    // Polled from the command's own event loop, so that whatever the card's
+    // load shows first is closed before the card is looked at.
+    bool opened = false;
+    std::vector<test::SeenBox> whileOpen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *form = qobject_cast<ZVAcc *>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible() || form->IsUnloaded())
+            return;
+        poll.stop();
+        opened = true;
+        whileOpen = boxes_->Boxes();
+        QTest::mouseClick(test::Control<QPushButton>(form, "Done"), Qt::LeftButton);
+    });
+    poll.start();
+    app_->ShowAccount();
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(whileOpen.empty()) << whileOpen.front().text.toStdString();
+    const std::vector<test::SeenBox> seen = boxes_->Take();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].text.startsWith(QStringLiteral("The settings could not be saved in the file\n")))
+        << seen[0].text.toStdString();
 }
 
 } // namespace

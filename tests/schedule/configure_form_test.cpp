@@ -15,7 +15,6 @@
 
 #include "platform/beep.h"
 #include "platform/look.h"
-#include "schedule/ini_path.h"
 #include "schedule/settings_file.h"
 #include "tests/support/controls.h"
 #include "tests/support/gui_test.h"
@@ -30,7 +29,7 @@ protected:
     // Loads the window as the main window does at start-up, and shows it.
     Configure *Open()
     {
-        form_ = new Configure(State().Schedule);
+        form_ = new Configure(State().Schedule, State().Settings);
         form_->OnLoad();
         ShowAndActivate(form_);
         EXPECT_TRUE(WaitFor([this] { return QApplication::focusWidget() == form_->Text(1); }));
@@ -322,8 +321,16 @@ TEST_F(ConfigureTest, NoDirectoryGivesTheSystemErrorAndTheFallback)
     qunsetenv("XDG_CONFIG_HOME");
     qunsetenv("HOME");
     qputenv("TMPDIR", ConfigDir().toLocal8Bit());
+    // A settings file in the fallback directory, which is the user's own.
+    const QString fallback = ConfigDir() + QStringLiteral("/zvcalc-") + QString::number(::geteuid());
+    ASSERT_EQ(::mkdir(QFile::encodeName(fallback).constData(), 0700), 0);
+    {
+        QFile file(fallback + QStringLiteral("/ZV.INI"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Schedule]\r\nValue2=3000\r\n");
+    }
     const int beeps = BeepCount();
-    form_ = new Configure(State().Schedule);
+    form_ = new Configure(State().Schedule, State().Settings);
     form_->OnLoad();
     const std::vector<SeenBox> seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
@@ -339,8 +346,19 @@ TEST_F(ConfigureTest, NoDirectoryGivesTheSystemErrorAndTheFallback)
                              "It is STRONGLY RECOMMENDED that you save your work \n"
                              "and SHUT DOWN this application."));
     EXPECT_EQ(BeepCount(), beeps + 1);
-    const std::string fallback = ConfigDir().toStdString() + "/zvcalc-" + std::to_string(::geteuid());
-    EXPECT_EQ(form_->IniPath, fallback + "/ZV.INI");
+    // The load read the fallback directory's file.
+    EXPECT_EQ(Value(2), 3000.0f);
+    // UPDATE finds the file afresh: the message again, and the save there.
+    ShowAndActivate(form_);
+    Retype(form_->Text(2), QStringLiteral("4000"));
+    ClickInto(test::Control<QPushButton>(form_, "UpdateButton"));
+    const std::vector<SeenBox> again = boxes_->Take();
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0].title, QStringLiteral("System Error"));
+    EXPECT_EQ(BeepCount(), beeps + 2);
+    QFile saved(fallback + QStringLiteral("/ZV.INI"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("\r\nValue2= 4000\r\n"));
     qunsetenv("TMPDIR");
 }
 

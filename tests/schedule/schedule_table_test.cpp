@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "schedule/schedule_table.h"
 
-#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <set>
@@ -57,27 +56,19 @@ TEST(ScheduleTable, EveryKeyIsItsOwnField)
         EXPECT_EQ(n.value, static_cast<Single>(n.key)) << "Value" << n.key;
 }
 
-// The editor's chains: Tab visits every box once, and Enter, followed from
-// the first box, goes round all 48 before it comes back.
-TEST(ScheduleTable, TabAndEnterChainsVisitEveryBoxOnce)
+// KeyOf finds each value's key from its field, and nothing from outside
+// the schedule.
+TEST(ScheduleTable, KeyOfFindsEachFieldsKey)
 {
-    std::set<int> tabPlaces;
+    CommissionSchedule schedule;
     for (const ScheduleField &f : ScheduleFields())
-        tabPlaces.insert(f.tabPosition);
-    EXPECT_EQ(tabPlaces.size(), size_t(ScheduleSize));
-    EXPECT_EQ(*tabPlaces.begin(), 1);
-    EXPECT_EQ(*tabPlaces.rbegin(), ScheduleSize);
-
-    std::set<int> visited;
-    int n = 1;
-    for (int step = 0; step < ScheduleSize; ++step) {
-        EXPECT_TRUE(visited.insert(n).second) << "Text" << n << " reached twice";
-        n = FieldOfKey(n).enterNext;
-        ASSERT_GE(n, 1);
-        ASSERT_LE(n, ScheduleSize);
-    }
-    EXPECT_EQ(n, 1);
-    EXPECT_EQ(visited.size(), size_t(ScheduleSize));
+        EXPECT_EQ(KeyOf(schedule, f.field(schedule)), f.key);
+    EXPECT_EQ(KeyOf(schedule, schedule.optionMaximum.firstContracts), 48);
+    EXPECT_EQ(KeyOf(schedule, schedule.stockTop.rate), 22);
+    const CommissionSchedule other;
+    EXPECT_EQ(KeyOf(schedule, other.stockTop.rate), 0);
+    const Single outside = 0;
+    EXPECT_EQ(KeyOf(schedule, outside), 0);
 }
 
 } // namespace

@@ -89,11 +89,11 @@ TEST_F(SettingsFile, SaveWritesNumberTextAndRestoreTheDefaultTexts)
     EXPECT_EQ(LineOf(text, "Value3"), "Value3=.014");
     LoadSchedule(loaded, ini_);
     EXPECT_EQ(loaded.Values(), CommissionSchedule::Defaults().Values());
-    // 48 lines and the header, nothing else.
+    // A line for every value (48) and the header, nothing else.
     size_t lines = 0;
     for (size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
         ++lines;
-    EXPECT_EQ(lines, 49u);
+    EXPECT_EQ(lines, size_t(ScheduleSize) + 1);
 }
 
 TEST_F(SettingsFile, ReadIniStringCutsAndTrims)

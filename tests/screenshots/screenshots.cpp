@@ -108,12 +108,12 @@ int main(int argc, char **argv)
         ->setText(zv::MainForm::ClockText(QDateTime(QDate(2025, 1, 3), QTime(9, 7))));
     Save(main, dir, QStringLiteral("main-window"));
 
-    auto *configure = new zv::Configure(state.Schedule);
+    auto *configure = new zv::Configure(state.Schedule, state.Settings);
     configure->OnLoad();
     Save(configure, dir, QStringLiteral("schedule-editor"));
     configure->Unload();
 
-    auto *account = new zv::ZVAcc();
+    auto *account = new zv::ZVAcc(state.Settings, zv::DialPause);
     account->OnLoad();
     Save(account, dir, QStringLiteral("account-window"));
     account->Unload();

@@ -149,7 +149,7 @@ TEST_P(EnterOnButtonTest, PressesTheAccountCardsButtons)
 {
     // DIAL on a card without a port says the port cannot be opened.
     FormRef<ZVAcc> account;
-    ZVAcc *form = account.Load();
+    ZVAcc *form = account.Load(State().Settings, DialPause);
     PressOn(test::Control<QPushButton>(form, "Dial_01"));
     const std::vector<test::SeenBox> seen = boxes_->Take();
     ASSERT_EQ(seen.size(), 1u);
@@ -204,8 +204,8 @@ TEST_F(KeyboardTest, NoButtonOfAnyWindowIsTheDefault)
     FormRef<ZVAcc> account;
     FormRef<OrderForm> order;
     FormRef<Credit> credit;
-    for (Form *form :
-         std::initializer_list<Form *>{configure, account.Load(), order.Load(State().Order), credit.Load()}) {
+    for (Form *form : std::initializer_list<Form *>{configure, account.Load(State().Settings, DialPause),
+                                                    order.Load(State().Order), credit.Load()}) {
         SCOPED_TRACE(form->objectName().toStdString());
         test::ShowAndActivate(form);
         const QList<TextBox *> boxes = form->findChildren<TextBox *>();
@@ -373,8 +373,8 @@ TEST_F(KeyboardTest, F1ShowsTheTopicOfEachModalWindow)
     } windows[] = {
         {"Configure", [this] { app_->ShowConfigure(); },
          [](Form *f) { test::Control<QPushButton>(f, "Cancel")->click(); }, "schedule", "The commission schedule"},
-        {"ZVAcc", [] { ShowAccount(); }, [](Form *f) { test::Control<QPushButton>(f, "Done")->click(); }, "account",
-         "Your account card and dialing the broker"},
+        {"ZVAcc", [this] { app_->ShowAccount(); }, [](Form *f) { test::Control<QPushButton>(f, "Done")->click(); },
+         "account", "Your account card and dialing the broker"},
         {"OrderForm", [this] { app_->ShowOrderForm(); },
          [](Form *f) { test::Control<QPushButton>(f, "OrdCancel")->click(); }, "registration",
          "Ordering your own copy"},
@@ -414,7 +414,7 @@ TEST_F(KeyboardTest, HelpOpenedFromAModalWindowOutlivesIt)
     // The help window stays when the account card that asked for it goes,
     // and the main window and the help window both take the keyboard again.
     QPointer<HelpWindow> help;
-    test::WhileModal([] { ShowAccount(); },
+    test::WhileModal([this] { app_->ShowAccount(); },
                      [&](Form *modal) {
                          ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
                          Press(modal, Qt::Key_F1);

@@ -9,10 +9,12 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <type_traits>
 
+#include "account/dialer.h"
 #include "shell/application.h"
 #include "tests/support/modal_watcher.h"
 
@@ -48,8 +50,10 @@ T *NewWindow(AppState &state)
     T *form = nullptr;
     if constexpr (std::is_constructible_v<T, const CommissionSchedule &, Trade &>)
         form = new T(state.Schedule, state.CurrentTrade);
-    else if constexpr (std::is_constructible_v<T, CommissionSchedule &>)
-        form = new T(state.Schedule);
+    else if constexpr (std::is_constructible_v<T, CommissionSchedule &, SettingsStore &>)
+        form = new T(state.Schedule, state.Settings);
+    else if constexpr (std::is_constructible_v<T, SettingsStore &, std::chrono::milliseconds>)
+        form = new T(state.Settings, DialPause);
     else if constexpr (std::is_constructible_v<T, OrderRecord &>)
         form = new T(state.Order);
     else if constexpr (std::is_constructible_v<T, const Trade &>)

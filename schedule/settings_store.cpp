@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-#include "schedule/ini_path.h"
+#include "schedule/settings_store.h"
 
 #include <QStringList>
 #include <cstdint>
-#include <set>
 
 #include "core/profile_file.h"
 #include "platform/beep.h"
@@ -12,6 +11,9 @@
 
 namespace zv {
 
+namespace {
+
+// The "System Error" message shown when the directory cannot be determined.
 QString WindowsDirectoryErrorText()
 {
     return QStringList{
@@ -26,27 +28,24 @@ QString WindowsDirectoryErrorText()
         .join(LineBreak);
 }
 
-std::string WindowsDirectory()
+} // namespace
+
+SettingsStore::File SettingsStore::Find()
 {
     const WindowsDirectoryResult found = FindWindowsDirectory();
     if (found.assumed) {
         SystemBeep();
         MsgBox(WindowsDirectoryErrorText(), MsgIcon::Stop, QStringLiteral("System Error"));
     }
-    return found.directory;
+    return File(*this, IniPathIn(found.directory));
 }
 
-std::string SettingsPath()
-{
-    return IniPathIn(WindowsDirectory());
-}
-
-void ReportWriteFailure(const std::string &iniPath, const WriteOutcome &outcome)
+void SettingsStore::File::Report(const WriteOutcome &outcome) const
 {
     if (!outcome.Failed())
         return;
     const QString text = QStringLiteral("The settings could not be saved in the file") + LineBreak
-        + QString::fromStdString(iniPath) + LineBreak + LineBreak + QString::fromStdString(outcome.reason);
+        + QString::fromStdString(path_) + LineBreak + LineBreak + QString::fromStdString(outcome.reason);
     MsgBox(text, MsgIcon::Exclamation);
 }
 
@@ -65,12 +64,11 @@ QString TooLargeText(const std::string &iniPath, std::uint64_t size)
 
 } // namespace
 
-void ReportReadProblem(const std::string &iniPath, const ReadOutcome &outcome)
+void SettingsStore::File::Report(const ReadOutcome &outcome) const
 {
-    static std::set<std::string> told;
-    if (!outcome.tooLarge || !told.insert(iniPath).second)
+    if (!outcome.tooLarge || !store_.toldTooLarge_.insert(path_).second)
         return;
-    MsgBox(TooLargeText(iniPath, outcome.size), MsgIcon::Exclamation);
+    MsgBox(TooLargeText(path_, outcome.size), MsgIcon::Exclamation);
 }
 
 } // namespace zv
