@@ -125,7 +125,9 @@ TEST_F(PrintoutTest, WritesTheCalculationPageOfTheQuotedTrade)
          {"Acme Corp.", "1,500", "12 1/2", "12", "2 1/4"},
          nullptr},
         {"a loss", "--defaults --company Tiny --shares 1 --price 0.1", {"Tiny", "1", "0 1/16", "0", "-37.44"}, nullptr},
-        {"nothing typed", "", {"0"}, "0.00"},
+        // A trade whose boxes are all left empty (no trade at all is a
+        // command-line mistake).
+        {"nothing typed", "--company ''", {"0"}, "0.00"},
         // The file's raised minimum of 45.00 for ten shares at ten dollars,
         // 37.50 with the built-in schedule.
         {"the settings file's schedule", "--shares 10 --price 10", {"10"}, "45.00"},
