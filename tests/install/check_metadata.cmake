@@ -84,6 +84,32 @@ foreach(page IN LISTS pages)
   endif()
 endforeach()
 
+# Every installed file that is text carries its licence line (the licence
+# itself aside); programs and pictures are covered by the licence file.
+file(STRINGS ${BUILD_DIR}/install_manifest.txt installed)
+foreach(file IN LISTS installed)
+  file(READ ${file} magic LIMIT 4 HEX)
+  if(magic STREQUAL "7f454c46" OR magic STREQUAL "89504e47" OR file STREQUAL "${doc}/LICENSE") # ELF, PNG
+    continue()
+  endif()
+  file(STRINGS ${file} licence REGEX "SPDX-License-Identifier: MIT" LIMIT_COUNT 1)
+  if(NOT licence)
+    string(APPEND failures "${file} carries no licence line\n")
+  endif()
+endforeach()
+
+# Every manual page is dated with this release.
+foreach(page IN LISTS pages)
+  if(EXISTS ${share}/man/man1/${page})
+    file(STRINGS ${share}/man/man1/${page} heading REGEX "^\\.TH ")
+    # .TH NAME SECTION DATE ..., the date maybe quoted.
+    string(REGEX REPLACE "^\\.TH +[^ ]+ +[^ ]+ +\"?([^\" ]*).*" "\\1" date "${heading}")
+    if(NOT date STREQUAL RELEASE_DATE)
+      string(APPEND failures "${page} is dated \"${date}\", not ${RELEASE_DATE}\n")
+    endif()
+  endif()
+endforeach()
+
 # The licence and the history; the history's newest release is this one.
 if(NOT EXISTS ${doc}/LICENSE)
   string(APPEND failures "missing licence ${doc}/LICENSE\n")
