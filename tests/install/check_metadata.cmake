@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Part of check_install.cmake, run on its installed PREFIX (bin, share,
-# desktop, failures set there), with -DVERSION=, -DRELEASE_DATE= and
+# desktop, the installed files, failures set there), with -DVERSION=, -DRELEASE_DATE= and
 # -DSOURCE_DIR= from the build, and the tools when found: -DAPPSTREAMCLI=,
 # -DGROFF=. Checks that the desktop entry, the metainfo and the icon carry one
 # application id, that the metainfo passes appstreamcli and names this
@@ -86,7 +86,6 @@ endforeach()
 
 # Every installed file that is text carries its licence line (the licence
 # itself aside); programs and pictures are covered by the licence file.
-file(STRINGS ${BUILD_DIR}/install_manifest.txt installed)
 foreach(file IN LISTS installed)
   file(READ ${file} magic LIMIT 4 HEX)
   if(magic STREQUAL "7f454c46" OR magic STREQUAL "89504e47" OR file STREQUAL "${doc}/LICENSE") # ELF, PNG
