@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Part of check_install.cmake, run on its installed PREFIX (bin, share,
-# desktop, the installed files, failures set there), with -DVERSION=, -DRELEASE_DATE= and
-# -DSOURCE_DIR= from the build, and the tools when found: -DAPPSTREAMCLI=,
-# -DGROFF=. Checks that the desktop entry, the metainfo and the icon carry one
-# application id, that the metainfo passes appstreamcli and names this
-# release, that every manual page is installed and reads without warnings, and
+# desktop, the installed files, failures set there), with -DVERSION=,
+# -DRELEASE_DATE=, -DHOMEPAGE= and -DSOURCE_DIR= from the build, and the
+# tools when found: -DAPPSTREAMCLI=, -DGROFF=. Checks that the desktop entry,
+# the metainfo and the icon carry one application id, that the metainfo
+# passes appstreamcli and names this release and the project's pages, that
+# every installed text file carries its licence line, that every manual page
+# is installed, reads without warnings and is dated with the release, and
 # that the licence and the changelog are there, the changelog naming the same
 # release.
 set(app_id com.zvsoftware.CommissionCalculator)
@@ -60,6 +62,14 @@ else()
     string(APPEND failures "the metainfo's newest release is ${CMAKE_MATCH_1} of ${CMAKE_MATCH_2}, "
                           "not ${VERSION} of ${RELEASE_DATE}\n")
   endif()
+  # Where software centres send the user: the project's pages.
+  foreach(type homepage bugtracker help)
+    if(NOT xml MATCHES "<url type=\"${type}\">(https://[^<]+)</url>")
+      string(APPEND failures "the metainfo names no ${type} address\n")
+    elseif(type STREQUAL "homepage" AND NOT CMAKE_MATCH_1 STREQUAL HOMEPAGE)
+      string(APPEND failures "the metainfo's homepage is ${CMAKE_MATCH_1}, not ${HOMEPAGE}\n")
+    endif()
+  endforeach()
   string(REGEX MATCHALL "<screenshot[ >]" screenshots "${xml}")
   if(NOT screenshots)
     string(APPEND failures "the metainfo shows no screenshot\n")

@@ -1,21 +1,24 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-# Builds the Debian package of BUILD_DIR with cpack and checks it without
+# Checks the Debian package built in BUILD_DIR (build_package.sh) without
 # installing it on this machine: its fields (dpkg-deb -I), the dependencies
-# dpkg-shlibdeps computed from the binaries, its files (dpkg-deb -c), lintian
-# when present; then unpacks it (dpkg -x) and runs the unpacked programs:
-# zvcalc finds its help file beside its bin directory and starts offscreen,
-# zvquote quotes a trade.
-# usage: check_package.sh BUILD_DIR WORK_DIR VERSION SOURCE_DIR
+# dpkg-shlibdeps computed from the binaries and the libraries the programs
+# open themselves, its files (dpkg-deb -c), the distribution's hardening of
+# its binaries, its machine-readable copyright file, lintian (no error and
+# no warning) when present; then unpacks it (dpkg -x) and runs the unpacked
+# programs: zvcalc finds its help file beside its bin directory and starts
+# offscreen, zvquote quotes a trade.
+# usage: check_package.sh BUILD_DIR WORK_DIR VERSION SOURCE_DIR HOMEPAGE
 set -u
 build=$1
 work=$2
 version=$3
 source=$4
+homepage=$5
 app_id=com.zvsoftware.CommissionCalculator
 
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg objdump; do
+for tool in dpkg-deb dpkg objdump readelf strings; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool is not installed (scripts/install-deps.sh --test installs it)"
         exit 77
@@ -38,15 +41,10 @@ trap 'exit 1' INT TERM
 
 rm -rf "$work"
 mkdir -p "$work"
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    echo "FAILED: cpack -G DEB"
-    exit 1
-fi
 arch=$(dpkg --print-architecture)
-deb="$work/out/zvcalc_${version}_${arch}.deb"
-[ -f "$deb" ] || { ls "$work/out"; echo "FAILED: no package $deb"; exit 1; }
-echo "built $deb"
+deb="$build/zvcalc_${version}_${arch}.deb"
+[ -f "$deb" ] || { echo "FAILED: no package $deb"; exit 1; }
+echo "checking $deb"
 
 # The control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -57,6 +55,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Maintainer | grep -Eq '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is not a name and an address"
 field Description | head -n 1 | grep -q 'commission' || fail "Description: '$(field Description | head -n 1)'"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "Description has no long text"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage is '$(field Homepage)', not $homepage"
 depends=$(field Depends)
 echo "Depends: $depends"
 # depends_on PACKAGE [versioned]: Depends names the package (with a lower bound).
@@ -86,16 +85,43 @@ done
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/zvcalc$' "$work/contents.txt" || fail "usr/bin/zvcalc is not an executable of root's"
 
 if command -v lintian >/dev/null 2>&1; then
-    lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || { cat "$work/lintian.txt"; fail "lintian finds errors"; }
+    lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 \
+        || { cat "$work/lintian.txt"; fail "lintian finds errors or warnings"; }
 fi
 
 # Unpacked, as apt would lay it out, but in a directory of its own.
 root="$work/root"
 dpkg -x "$deb" "$root" || { echo "FAILED: dpkg -x"; exit 1; }
 
-grep -q '^MIT License' "$root/usr/share/doc/zvcalc/copyright" || fail "the copyright file is not the MIT licence"
-for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
-    objdump -h "$binary" | grep -q '\.debug_info' && fail "$(basename "$binary") is not stripped"
+# The copyright file in Debian's machine-readable format: its header, one
+# paragraph for every file, and the licence's text whole.
+copyright="$root/usr/share/doc/zvcalc/copyright"
+[ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+    || fail "the copyright file starts '$(head -n 1 "$copyright")', not with the machine-readable format"
+for line in "Upstream-Name: zvcalc" "Source: $homepage" "Files: *" \
+    "Copyright: 2026 Z&V Commission Calculator developers" "License: Expat"; do
+    grep -qxF "$line" "$copyright" || fail "the copyright file lacks the line '$line'"
+done
+sed -n '/^Permission/,$p' "$source/LICENSE" | sed 's/^$/./; s/^/ /' >"$work/licence.txt"
+[ "$(wc -l <"$work/licence.txt")" -gt 10 ] || fail "LICENSE has no text after its copyright line"
+sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | cmp -s - "$work/licence.txt" \
+    || fail "the copyright file's licence text is not LICENSE's"
+
+# Every binary stripped and hardened as the distribution's own: a read-only
+# relocation table bound at start, the stack protector, position-independent
+# executables calling the fortified library functions.
+for binary in $(find "$root" -type f -exec sh -c '[ "$(head -c 4 "$1" | tail -c 3)" = ELF ]' sh {} \; -print); do
+    name=${binary#"$root"}
+    objdump -h "$binary" | grep -q '\.debug_info' && fail "$name is not stripped"
+    readelf -lW "$binary" | grep -q GNU_RELRO || fail "$name has no read-only relocations (relro)"
+    readelf -d "$binary" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).* NOW' || fail "$name is not bound now"
+    objdump -T "$binary" | grep -q ' __stack_chk_fail$' || fail "$name has no stack protector"
+    case $name in
+    /usr/bin/*)
+        readelf -d "$binary" | grep -q '(FLAGS_1).*PIE' || fail "$name is no position-independent executable"
+        objdump -T "$binary" | grep -Eq ' __[a-z_]+_chk$' || fail "$name calls no fortified function"
+        ;;
+    esac
 done
 
 # Every library the binaries link is in Depends: the dependencies are
@@ -117,6 +143,33 @@ for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
         fi
     done
 done
+
+# A library the programs open themselves (the print system's client, opened
+# by name when first needed) is in Depends as well, and of the print
+# library only its documented functions are named (no name begins with an
+# underscore).
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
+    needed=$(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')
+    for soname in $(strings -a "$binary" | grep -oE 'lib[A-Za-z0-9_+-]+\.so\.[0-9]+' | sort -u); do
+        # The linked ones are checked above.
+        echo "$needed" | grep -qxF "$soname" && continue
+        owner=""
+        for path in "/usr/lib/$multiarch/$soname" "/lib/$multiarch/$soname"; do
+            [ -e "$path" ] || continue
+            owner=$(dpkg -S "$path" 2>/dev/null | head -n 1 | cut -d: -f1)
+            [ -n "$owner" ] && break
+        done
+        if [ -z "$owner" ]; then
+            fail "no package owns $soname, which $(basename "$binary") opens"
+        elif ! depends_on "$owner" versioned; then
+            fail "$(basename "$binary") opens $soname of $owner, which Depends lacks"
+        fi
+    done
+    private=$(strings -a "$binary" | grep -oE '(^|[^A-Za-z0-9_])_(cups|http|ipp|ppd)[A-Z][A-Za-z0-9]*' | tr '\n' ' ')
+    [ -z "$private" ] || fail "$(basename "$binary") names the print library's undocumented $private"
+done
+depends_on libcups2 versioned || fail "Depends lacks a versioned libcups2"
 
 # The desktop entry's icon is in the package under the name it gives.
 icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/$app_id.desktop")
