@@ -5,7 +5,9 @@
 # under /usr; a build with the Python module (ZV_PYTHON) writes the module's
 # package python3-zvquote_<version>_<arch>.deb beside it, from its own
 # install component. Their library dependencies are computed from the
-# binaries by dpkg-shlibdeps (package dpkg-dev).
+# binaries by dpkg-shlibdeps (package dpkg-dev). scripts/package.sh builds
+# both from a release build configured for /usr (the "package" preset); two
+# builds of the same commit give the same bytes (cmake/debian_layout.cmake).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zvcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,15 +22,21 @@ set(CPACK_STRIP_FILES ON)
 # Debian's layout of the manual pages, the copyright file and the changelog.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian_layout.cmake)
 set(CPACK_ZV_RELEASE_DATE ${ZV_RELEASE_DATE})
+set(CPACK_ZV_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_ZV_HOMEPAGE ${ZV_HOMEPAGE})
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The printing library is opened at run time, not linked; Qt's print support
-# depends on it in any case. The window fonts are metric copies of the ones
-# the windows were laid out in.
+# The print system's client library is opened when first needed, not linked
+# (platform/cups_library.h), so dpkg-shlibdeps does not see it: it is named
+# here, with the version its symbols file gives the newest function the
+# program opens (httpConnect2 and httpSetTimeout, 1.7.0). The window fonts
+# are metric copies of the ones the windows were laid out in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2 (>= 1.7.0)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${ZV_HOMEPAGE})
 # The long text below the synopsis (the summary above); CPack indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Z&V Commission Calculator shows, for a stock trade and an option trade side
 by side, the cost of each position, the broker's commission, the total

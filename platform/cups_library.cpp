@@ -46,9 +46,10 @@ const CupsLibrary *Cups()
             || !Resolve(library, "cupsStartDocument", functions.StartDocument)
             || !Resolve(library, "cupsWriteRequestData", functions.WriteRequestData)
             || !Resolve(library, "cupsFinishDocument", functions.FinishDocument)
-            || !Resolve(library, "cupsCancelJob2", functions.CancelJob))
+            || !Resolve(library, "cupsCancelJob2", functions.CancelJob)
+            || !Resolve(library, "cupsSetServer", functions.SetServer)
+            || !Resolve(library, "ippSetPort", functions.SetPort))
             return nullptr;
-        Resolve(library, "_cupsConnect", functions.DefaultConnection);
         return &functions;
     }();
     return cups;

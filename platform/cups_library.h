@@ -41,11 +41,10 @@ struct CupsLibrary {
     http_status_t (*WriteRequestData)(http_t *http, const char *buffer, size_t length) = nullptr;
     ipp_status_t (*FinishDocument)(http_t *http, const char *name) = nullptr;
     ipp_status_t (*CancelJob)(http_t *http, const char *name, int jobId, int purge) = nullptr;
-    // The connection this thread's requests without a connection of their
-    // own go through (Qt's print support makes all of its requests so),
-    // made when first needed. Not part of the library's documented
-    // interface, so it may be missing: nullptr then.
-    http_t *(*DefaultConnection)() = nullptr;
+    // The server this thread's requests without a connection of their own
+    // go to, and its port.
+    void (*SetServer)(const char *server) = nullptr;
+    void (*SetPort)(int port) = nullptr;
 };
 
 // The library's functions, or nullptr when it cannot be opened (then no

@@ -13,16 +13,14 @@ namespace zv {
 namespace {
 
 constexpr double LimitSeconds = PrintServerLimitMs / 1000.0;
-// Once a request of the shared connection has run out of time, the next
-// ones wait no longer than this: the server is known not to answer.
+// Once a request has run out of time, the next ones wait no longer than
+// this: the server is known not to answer.
 constexpr double GivenUpSeconds = 0.01;
+// A server address where nothing can ever listen (no directory is named
+// /dev/null), which a connection fails to reach at once.
+constexpr char NoServer[] = "/dev/null/no-print-server";
 
 thread_local PrintServerState lastFault = PrintServerState::Answering;
-// How many PrintServers of this thread limit the shared connection now,
-// and whether a request on it ran out of time since the first of them.
-thread_local int sharedLimiters = 0;
-thread_local bool sharedTimedOut = false;
-thread_local http_t *limitedShared = nullptr;
 
 // A job the server made for a print that failed, whose cancel could not
 // reach the server: cancelled at the start of the next connection to it.
@@ -34,30 +32,13 @@ struct LeftOverJob {
 };
 thread_local std::vector<LeftOverJob> leftOverJobs;
 
+// The library tries a request of a command's own connection that ran out of
+// time again on a new connection, and would wait the whole limit once more.
 int GiveUp(http_t *http, void *)
 {
-    if (sharedLimiters > 0) {
-        sharedTimedOut = true;
-        if (const CupsLibrary *cups = Cups())
-            cups->SetTimeout(http, GivenUpSeconds, GiveUp, nullptr);
-    }
+    if (const CupsLibrary *cups = Cups())
+        cups->SetTimeout(http, GivenUpSeconds, GiveUp, nullptr);
     return 0; // stop waiting: the request fails
-}
-
-// The same for a command's own connection, and for the shared one too:
-// the library goes on to the shared connection and to new connections
-// after a request that ran out of time, and would wait the whole limit
-// again on each.
-int GiveUpOnOwn(http_t *http, void *)
-{
-    if (const CupsLibrary *cups = Cups()) {
-        cups->SetTimeout(http, GivenUpSeconds, GiveUpOnOwn, nullptr);
-        if (sharedLimiters > 0 && limitedShared) {
-            sharedTimedOut = true;
-            cups->SetTimeout(limitedShared, GivenUpSeconds, GiveUp, nullptr);
-        }
-    }
-    return 0;
 }
 
 PrintServerState FaultOf(int error)
@@ -78,6 +59,25 @@ struct DestinationName {
     const char *Instance() const { return instance.isEmpty() ? nullptr : instance.constData(); }
 };
 
+// Runs one of the library's functions on a connection of the program's own.
+// When the server does not answer there, some of them go on to ask again
+// (for the destination among all those the print system knows) through
+// this thread's shared connection, which has no time limit of the program's:
+// for the call, that connection's server is one where nothing can listen,
+// so those questions fail at once; then the thread's server is the one it
+// was.
+template <class Call>
+auto OnOwnConnection(const CupsLibrary &cups, Call call)
+{
+    const std::string server = cups.Server();
+    const int port = cups.Port();
+    cups.SetServer(NoServer);
+    auto result = call();
+    cups.SetServer(server.c_str());
+    cups.SetPort(port);
+    return result;
+}
+
 // Cancels the job on a connection of its own to the server; false when the
 // server did not answer this either. The server has just let a request run
 // out of time, so the cancel waits no longer than a later request of the
@@ -90,7 +90,7 @@ bool CancelOnNewConnection(const CupsLibrary &cups, const std::string &host, int
     if (!http)
         return false;
     cups.SetTimeout(http, GivenUpSeconds, nullptr, nullptr);
-    cups.CancelJob(http, queue, job, 0);
+    OnOwnConnection(cups, [&] { return cups.CancelJob(http, queue, job, 0); });
     const bool answered = cups.Error(http) == 0;
     cups.Close(http);
     return answered;
@@ -146,27 +146,18 @@ PrintServer::PrintServer()
         state_ = lastFault = FaultOf(errno);
         return;
     }
-    cups->SetTimeout(http_, LimitSeconds, GiveUpOnOwn, nullptr);
-    LimitSharedConnection();
+    cups->SetTimeout(http_, LimitSeconds, GiveUp, nullptr);
     CancelLeftOverJobs();
 }
 
 PrintServer::~PrintServer()
 {
-    if (limitingShared_) {
-        --sharedLimiters;
-        if (sharedTimedOut && state_ == PrintServerState::Answering)
-            state_ = lastFault = PrintServerState::NotAnswering;
-    }
     if (http_)
         Cups()->Close(http_);
 }
 
 bool PrintServer::Answered()
 {
-    // A request on the shared connection that ran out of time counts too.
-    if (limitingShared_ && sharedTimedOut && state_ == PrintServerState::Answering)
-        state_ = lastFault = PrintServerState::NotAnswering;
     if (state_ != PrintServerState::Answering)
         return false;
     if (const int error = Cups()->Error(http_); error != 0) {
@@ -181,7 +172,7 @@ QString PrintServer::DefaultDestination()
     if (!Answered())
         return QString();
     const CupsLibrary &cups = *Cups();
-    cups_dest_t *dest = cups.GetNamedDest(http_, nullptr, nullptr);
+    cups_dest_t *dest = OnOwnConnection(cups, [&] { return cups.GetNamedDest(http_, nullptr, nullptr); });
     if (!Answered() || !dest) {
         if (dest)
             cups.FreeDests(1, dest);
@@ -200,7 +191,8 @@ cups_dest_t *PrintServer::NamedDestination(const QString &name)
         return nullptr;
     const CupsLibrary &cups = *Cups();
     const DestinationName parts(name);
-    cups_dest_t *dest = cups.GetNamedDest(http_, parts.queue.constData(), parts.Instance());
+    cups_dest_t *dest =
+        OnOwnConnection(cups, [&] { return cups.GetNamedDest(http_, parts.queue.constData(), parts.Instance()); });
     if (!Answered() || !dest) {
         if (dest)
             cups.FreeDests(1, dest);
@@ -231,7 +223,7 @@ std::optional<QPageSize> PrintServer::DefaultPaper(const QString &name)
     ipp_t *request = cups.NewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, destination.printerUri.c_str());
     cups.AddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "media-default");
-    ipp_t *response = cups.DoRequest(http_, request, "/");
+    ipp_t *response = OnOwnConnection(cups, [&] { return cups.DoRequest(http_, request, "/"); });
     std::optional<QPageSize> paper;
     if (Answered() && response) {
         ipp_attribute_t *media = cups.FindAttribute(response, "media-default", IPP_TAG_ZERO);
@@ -265,20 +257,30 @@ bool PrintServer::Print(const QString &name, const QString &title, const QByteAr
     }
     cups.FreeDests(1, dest);
     const QByteArray jobTitle = title.toUtf8();
-    const int job = cups.CreateJob(http_, parts.queue.constData(), jobTitle.constData(), count, options);
+    const int job = OnOwnConnection(cups, [&] {
+        return cups.CreateJob(http_, parts.queue.constData(), jobTitle.constData(), count, options);
+    });
     cups.FreeOptions(count, options);
     if (job <= 0) {
         Answered();
         return false;
     }
     const QByteArray queue = parts.queue;
-    bool sent = cups.StartDocument(http_, queue.constData(), job, jobTitle.constData(), CUPS_FORMAT_PDF, 1)
+    bool sent = OnOwnConnection(cups,
+                                [&] {
+                                    return cups.StartDocument(http_, queue.constData(), job, jobTitle.constData(),
+                                                              CUPS_FORMAT_PDF, 1);
+                                })
         == HTTP_STATUS_CONTINUE;
     if (sent) {
-        sent = cups.WriteRequestData(http_, pdf.constData(), static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
+        sent = OnOwnConnection(
+                   cups, [&] { return cups.WriteRequestData(http_, pdf.constData(), static_cast<size_t>(pdf.size())); })
+            == HTTP_STATUS_CONTINUE;
         // The document's answer, once what was written is complete.
         if (Answered())
-            sent = cups.FinishDocument(http_, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE && sent;
+            sent = OnOwnConnection(cups, [&] { return cups.FinishDocument(http_, queue.constData()); })
+                    <= IPP_STATUS_OK_EVENTS_COMPLETE
+                && sent;
     }
     // No job without its page. A connection that stalled or broke cannot
     // carry the cancel: a new one does, or else the next command's.
@@ -286,7 +288,7 @@ bool PrintServer::Print(const QString &name, const QString &title, const QByteAr
         if (!CancelOnNewConnection(cups, host_, port_, queue.constData(), job))
             leftOverJobs.push_back({host_, port_, queue, job});
     } else if (!sent) {
-        cups.CancelJob(http_, queue.constData(), job, 0);
+        OnOwnConnection(cups, [&] { return cups.CancelJob(http_, queue.constData(), job, 0); });
     }
     return sent && state_ == PrintServerState::Answering;
 }
@@ -301,24 +303,10 @@ void PrintServer::CancelLeftOverJobs()
         }
         // Whatever the server answers (cancelled, or already done or gone),
         // the job needs no more; unanswered, it is kept for the next time.
-        cups.CancelJob(http_, left->queue.constData(), left->job, 0);
+        OnOwnConnection(cups, [&] { return cups.CancelJob(http_, left->queue.constData(), left->job, 0); });
         if (!Answered())
             return;
         left = leftOverJobs.erase(left);
-    }
-}
-
-void PrintServer::LimitSharedConnection()
-{
-    const CupsLibrary *cups = Cups();
-    if (!cups || !cups->DefaultConnection || state_ != PrintServerState::Answering || limitingShared_)
-        return;
-    if (http_t *shared = cups->DefaultConnection()) {
-        limitingShared_ = true;
-        if (sharedLimiters++ == 0)
-            sharedTimedOut = false;
-        limitedShared = shared;
-        cups->SetTimeout(shared, LimitSeconds, GiveUp, nullptr);
     }
 }
 

@@ -7,8 +7,7 @@
 // printer. A PrintServer is one command's connection of its own: every
 // request on it waits at most PrintServerLimitMs, and the first one that
 // finds the server gone or silent is remembered and ends the command's
-// later requests at once; while it lives, the same limit holds for the
-// requests Qt's print support makes from the thread. The program prints
+// later requests at once. The program prints
 // through it (the page goes to the server as a PDF job) and looks
 // destinations up through it. A job the server made for a print that then
 // failed is cancelled, over a new connection when the command's own has
@@ -78,12 +77,6 @@ public:
     bool Print(const QString &name, const QString &title, const QByteArray &pdf);
 
 private:
-    // Puts the same limit on the requests made from this thread through
-    // the library's own connection of the thread (Qt's print support makes
-    // all of its requests so, and the library falls back on it) while this
-    // object lives; a request there that runs out of time is this object's
-    // fault too. Done once the server has taken the connection.
-    void LimitSharedConnection();
     // Records the fault of a failed request; true when the server answered.
     bool Answered();
     // The named destination as the server knows it (freed with FreeDests),
@@ -97,7 +90,6 @@ private:
     int port_ = 0;
     http_t *http_ = nullptr;
     PrintServerState state_ = PrintServerState::Answering;
-    bool limitingShared_ = false;
 };
 
 } // namespace zv

@@ -90,7 +90,8 @@ int16_t DoPrinterSetup(QWidget *owner, const std::string &device, const std::str
         return 0;
 
     // Qt's print support asks the server about the printer for the dialog,
-    // with the time limit the server object puts on its requests.
+    // once the server has just answered the program's own questions; its
+    // requests wait as long as the print library lets them.
     QPrinter printer(QPrinter::HighResolution);
     UseKeptSettings(printer, name);
     const SetupDialogStep &step = DialogStep() ? DialogStep() : SetupDialogStep(RealDialogStep);

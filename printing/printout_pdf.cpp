@@ -12,6 +12,20 @@
 
 namespace {
 
+QtMessageHandler passedOn = nullptr;
+
+// The toolkit looks for the session's runtime directory as it starts, and
+// says so when none is set or the one set is not private. Drawing a page
+// into a file needs none: those notes are dropped, every other message goes
+// where it went.
+void DropRuntimeDirectoryNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QStandardPaths: "))
+        && (message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.contains(QLatin1String("runtime directory"))))
+        return;
+    passedOn(type, context, message);
+}
+
 std::unique_ptr<QGuiApplication> OffscreenApplication()
 {
     if (QCoreApplication::instance())
@@ -21,7 +35,10 @@ std::unique_ptr<QGuiApplication> OffscreenApplication()
     static char name[] = "zvquote", option[] = "-platform", platform[] = "offscreen";
     static char *argv[] = {name, option, platform, nullptr};
     static int argc = 3;
-    return std::make_unique<QGuiApplication>(argc, argv);
+    passedOn = qInstallMessageHandler(DropRuntimeDirectoryNotes);
+    auto application = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(passedOn);
+    return application;
 }
 
 } // namespace

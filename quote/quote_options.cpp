@@ -130,6 +130,14 @@ bool ParseQuoteOptions(int argc, char **argv, QuoteOptions &options, std::FILE *
         return Unknown(options.file, err);
     if (extra)
         return Unknown(extra, err);
+    // Something to quote: a trade given by its options, or the CSV input.
+    const QuoteInput &trade = options.input;
+    if (!options.csv && !trade.company.data() && !trade.shares.data() && !trade.price.data() && !trade.contracts.data()
+        && !trade.premium.data()) {
+        std::fputs("zvquote: no trade to quote\n", err);
+        WriteQuoteUsage(err);
+        return false;
+    }
     return true;
 }
 

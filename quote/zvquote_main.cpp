@@ -102,7 +102,7 @@ int main(int argc, char **argv)
         in = std::fopen(file, "rb");
         if (!in) {
             std::fprintf(stderr, "zvquote: cannot open %s: %s\n", file, std::strerror(errno));
-            return ExitBadInput;
+            return zv::QuoteIoError;
         }
         name = file;
     }

@@ -126,6 +126,11 @@ int ShowHelp(int argc, char **argv, bool listQtOptions)
     QCommandLineParser parser;
     SetUp(parser, listQtOptions);
     QString text = parser.helpText();
+    // The parser names the program by the path it was started with
+    // (build/zvcalc, /usr/bin/zvcalc); the usage line names it as it is called.
+    const QString started = QCoreApplication::arguments().value(0);
+    if (const QString usage = QStringLiteral("Usage: "); !started.isEmpty() && text.startsWith(usage + started))
+        text.replace(usage.size(), started.size(), QLatin1String(AppName));
     if (!listQtOptions) {
         text += QStringLiteral("\nQt's standard options (-platform, -style, -qwindowtitle, ...) are passed to\n"
                                "the toolkit; --help-all lists them.\n");

@@ -179,6 +179,8 @@ QIcon AppIcon()
 QByteArray AppIconSvg()
 {
     QString svg = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<!-- SPDX-License-Identifier: MIT -->\n"
+                                 "<!-- SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers -->\n"
                                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
                                  "viewBox=\"0 0 %1 %1\">\n")
                       .arg(AppIconSize);

@@ -6,9 +6,13 @@
 # the two programs, zvquote's printout module, the help file, the desktop
 # entry and the icons; then the metainfo, the manual pages and the documents
 # (check_metadata.cmake); given PYTHON, the Python module in PYTHON_DIR.
+include(${CMAKE_CURRENT_LIST_DIR}/install_lists.cmake)
 file(REMOVE_RECURSE ${PREFIX})
+zv_keep_install_lists(${BUILD_DIR} ${PREFIX}-lists)
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+file(STRINGS ${BUILD_DIR}/install_manifest.txt installed)
+zv_restore_install_lists(${BUILD_DIR} ${PREFIX}-lists)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${log}")
 endif()

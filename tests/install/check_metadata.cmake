@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Part of check_install.cmake, run on its installed PREFIX (bin, share,
-# desktop, failures set there), with -DVERSION=, -DRELEASE_DATE= and
-# -DSOURCE_DIR= from the build, and the tools when found: -DAPPSTREAMCLI=,
-# -DGROFF=. Checks that the desktop entry, the metainfo and the icon carry one
-# application id, that the metainfo passes appstreamcli and names this
-# release, that every manual page is installed and reads without warnings, and
+# desktop, the installed files, failures set there), with -DVERSION=,
+# -DRELEASE_DATE=, -DHOMEPAGE= and -DSOURCE_DIR= from the build, and the
+# tools when found: -DAPPSTREAMCLI=, -DGROFF=. Checks that the desktop entry,
+# the metainfo and the icon carry one application id, that the metainfo
+# passes appstreamcli and names this release and the project's pages, that
+# every installed text file carries its licence line, that every manual page
+# is installed, reads without warnings and is dated with the release, and
 # that the licence and the changelog are there, the changelog naming the same
 # release.
 set(app_id com.zvsoftware.CommissionCalculator)
@@ -60,6 +62,14 @@ else()
     string(APPEND failures "the metainfo's newest release is ${CMAKE_MATCH_1} of ${CMAKE_MATCH_2}, "
                           "not ${VERSION} of ${RELEASE_DATE}\n")
   endif()
+  # Where software centres send the user: the project's pages.
+  foreach(type homepage bugtracker help)
+    if(NOT xml MATCHES "<url type=\"${type}\">(https://[^<]+)</url>")
+      string(APPEND failures "the metainfo names no ${type} address\n")
+    elseif(type STREQUAL "homepage" AND NOT CMAKE_MATCH_1 STREQUAL HOMEPAGE)
+      string(APPEND failures "the metainfo's homepage is ${CMAKE_MATCH_1}, not ${HOMEPAGE}\n")
+    endif()
+  endforeach()
   string(REGEX MATCHALL "<screenshot[ >]" screenshots "${xml}")
   if(NOT screenshots)
     string(APPEND failures "the metainfo shows no screenshot\n")
@@ -80,6 +90,31 @@ foreach(page IN LISTS pages)
       RESULT_VARIABLE read OUTPUT_VARIABLE why ERROR_VARIABLE why)
     if(NOT read EQUAL 0 OR why)
       string(APPEND failures "groff warns about ${page}:\n${why}\n")
+    endif()
+  endif()
+endforeach()
+
+# Every installed file that is text carries its licence line (the licence
+# itself aside); programs and pictures are covered by the licence file.
+foreach(file IN LISTS installed)
+  file(READ ${file} magic LIMIT 4 HEX)
+  if(magic STREQUAL "7f454c46" OR magic STREQUAL "89504e47" OR file STREQUAL "${doc}/LICENSE") # ELF, PNG
+    continue()
+  endif()
+  file(STRINGS ${file} licence REGEX "SPDX-License-Identifier: MIT" LIMIT_COUNT 1)
+  if(NOT licence)
+    string(APPEND failures "${file} carries no licence line\n")
+  endif()
+endforeach()
+
+# Every manual page is dated with this release.
+foreach(page IN LISTS pages)
+  if(EXISTS ${share}/man/man1/${page})
+    file(STRINGS ${share}/man/man1/${page} heading REGEX "^\\.TH ")
+    # .TH NAME SECTION DATE ..., the date maybe quoted.
+    string(REGEX REPLACE "^\\.TH +[^ ]+ +[^ ]+ +\"?([^\" ]*).*" "\\1" date "${heading}")
+    if(NOT date STREQUAL RELEASE_DATE)
+      string(APPEND failures "${page} is dated \"${date}\", not ${RELEASE_DATE}\n")
     endif()
   endif()
 endforeach()

@@ -1,24 +1,27 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
-# Builds the Debian package of BUILD_DIR with cpack and checks it without
+# Checks the Debian package built in BUILD_DIR (build_package.sh) without
 # installing it on this machine: its fields (dpkg-deb -I), the dependencies
-# dpkg-shlibdeps computed from the binaries, its files (dpkg-deb -c), lintian
-# when present; then unpacks it (dpkg -x) and runs the unpacked programs:
-# zvcalc finds its help file beside its bin directory and starts offscreen,
-# zvquote quotes a trade. Given the Python interpreter of a build with the
-# Python module, checks the module's package python3-zvquote the same way
-# and imports the unpacked module, which quotes as zvquote does.
-# usage: check_package.sh BUILD_DIR WORK_DIR VERSION SOURCE_DIR [PYTHON]
+# dpkg-shlibdeps computed from the binaries and the libraries the programs
+# open themselves, its files (dpkg-deb -c), the distribution's hardening of
+# its binaries, its machine-readable copyright file, lintian (no error and
+# no warning) when present; then unpacks it (dpkg -x) and runs the unpacked
+# programs: zvcalc finds its help file beside its bin directory and starts
+# offscreen, zvquote quotes a trade. The Python module's package
+# python3-zvquote, built beside it, is checked the same way, with the
+# interpreter the build made the module for, and the unpacked module
+# quotes as zvquote does.
+# usage: check_package.sh BUILD_DIR WORK_DIR VERSION SOURCE_DIR HOMEPAGE
 set -u
 build=$1
 work=$2
 version=$3
 source=$4
-python=${5:-}
+homepage=$5
 app_id=com.zvsoftware.CommissionCalculator
 
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg objdump; do
+for tool in dpkg-deb dpkg objdump readelf strings; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "$tool is not installed (scripts/install-deps.sh --test installs it)"
         exit 77
@@ -41,15 +44,13 @@ trap 'exit 1' INT TERM
 
 rm -rf "$work"
 mkdir -p "$work"
-if ! cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1; then
-    cat "$work/cpack.log"
-    echo "FAILED: cpack -G DEB"
-    exit 1
-fi
 arch=$(dpkg --print-architecture)
-deb="$work/out/zvcalc_${version}_${arch}.deb"
-[ -f "$deb" ] || { ls "$work/out"; echo "FAILED: no package $deb"; exit 1; }
-echo "built $deb"
+deb="$build/zvcalc_${version}_${arch}.deb"
+[ -f "$deb" ] || { echo "FAILED: no package $deb"; exit 1; }
+echo "checking $deb"
+# The interpreter the package build made the Python module for.
+python=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$python" ] || { echo "FAILED: the package build $build made no Python module"; exit 1; }
 
 # The control fields.
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -60,6 +61,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Maintainer | grep -Eq '^[^<]+ <[^@> ]+@[^> ]+>$' || fail "Maintainer '$(field Maintainer)' is not a name and an address"
 field Description | head -n 1 | grep -q 'commission' || fail "Description: '$(field Description | head -n 1)'"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "Description has no long text"
+[ "$(field Homepage)" = "$homepage" ] || fail "Homepage is '$(field Homepage)', not $homepage"
 depends=$(field Depends)
 echo "Depends: $depends"
 # depends_on PACKAGE [versioned]: Depends names the package (with a lower bound).
@@ -89,17 +91,50 @@ done
 grep -Eq '^-rwxr-xr-x root/root .* \./usr/bin/zvcalc$' "$work/contents.txt" || fail "usr/bin/zvcalc is not an executable of root's"
 
 if command -v lintian >/dev/null 2>&1; then
-    lintian --fail-on error "$deb" >"$work/lintian.txt" 2>&1 || { cat "$work/lintian.txt"; fail "lintian finds errors"; }
+    lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 \
+        || { cat "$work/lintian.txt"; fail "lintian finds errors or warnings"; }
 fi
 
 # Unpacked, as apt would lay it out, but in a directory of its own.
 root="$work/root"
 dpkg -x "$deb" "$root" || { echo "FAILED: dpkg -x"; exit 1; }
 
-grep -q '^MIT License' "$root/usr/share/doc/zvcalc/copyright" || fail "the copyright file is not the MIT licence"
-for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
-    objdump -h "$binary" | grep -q '\.debug_info' && fail "$(basename "$binary") is not stripped"
-done
+# The copyright file in Debian's machine-readable format: its header, one
+# paragraph for every file, and the licence's text whole.
+sed -n '/^Permission/,$p' "$source/LICENSE" | sed 's/^$/./; s/^/ /' >"$work/licence.txt"
+[ "$(wc -l <"$work/licence.txt")" -gt 10 ] || fail "LICENSE has no text after its copyright line"
+check_copyright() {
+    copyright=$1
+    [ "$(head -n 1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] \
+        || fail "$copyright starts '$(head -n 1 "$copyright")', not with the machine-readable format"
+    for line in "Upstream-Name: zvcalc" "Source: $homepage" "Files: *" \
+        "Copyright: 2026 Z&V Commission Calculator developers" "License: Expat"; do
+        grep -qxF "$line" "$copyright" || fail "$copyright lacks the line '$line'"
+    done
+    sed -n '/^License: Expat$/,$p' "$copyright" | tail -n +2 | cmp -s - "$work/licence.txt" \
+        || fail "the licence text of $copyright is not LICENSE's"
+}
+check_copyright "$root/usr/share/doc/zvcalc/copyright"
+
+# Every binary stripped and hardened as the distribution's own: a read-only
+# relocation table bound at start, the stack protector, position-independent
+# executables calling the fortified library functions.
+check_hardening() {
+    for binary in $(find "$1" -type f -exec sh -c '[ "$(head -c 4 "$1" | tail -c 3)" = ELF ]' sh {} \; -print); do
+        name=${binary#"$1"}
+        objdump -h "$binary" | grep -q '\.debug_info' && fail "$name is not stripped"
+        readelf -lW "$binary" | grep -q GNU_RELRO || fail "$name has no read-only relocations (relro)"
+        readelf -d "$binary" | grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).* NOW' || fail "$name is not bound now"
+        objdump -T "$binary" | grep -q ' __stack_chk_fail$' || fail "$name has no stack protector"
+        case $name in
+        /usr/bin/*)
+            readelf -d "$binary" | grep -q '(FLAGS_1).*PIE' || fail "$name is no position-independent executable"
+            objdump -T "$binary" | grep -Eq ' __[a-z_]+_chk$' || fail "$name calls no fortified function"
+            ;;
+        esac
+    done
+}
+check_hardening "$root"
 
 # Every library the binaries link is in Depends: the dependencies are
 # computed from the binaries, not written by hand.
@@ -120,6 +155,33 @@ for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
         fi
     done
 done
+
+# A library the programs open themselves (the print system's client, opened
+# by name when first needed) is in Depends as well, and of the print
+# library only its documented functions are named (no name begins with an
+# underscore).
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
+for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
+    needed=$(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }')
+    for soname in $(strings -a "$binary" | grep -oE 'lib[A-Za-z0-9_+-]+\.so\.[0-9]+' | sort -u); do
+        # The linked ones are checked above.
+        echo "$needed" | grep -qxF "$soname" && continue
+        owner=""
+        for path in "/usr/lib/$multiarch/$soname" "/lib/$multiarch/$soname"; do
+            [ -e "$path" ] || continue
+            owner=$(dpkg -S "$path" 2>/dev/null | head -n 1 | cut -d: -f1)
+            [ -n "$owner" ] && break
+        done
+        if [ -z "$owner" ]; then
+            fail "no package owns $soname, which $(basename "$binary") opens"
+        elif ! depends_on "$owner" versioned; then
+            fail "$(basename "$binary") opens $soname of $owner, which Depends lacks"
+        fi
+    done
+    private=$(strings -a "$binary" | grep -oE '(^|[^A-Za-z0-9_])_(cups|http|ipp|ppd)[A-Z][A-Za-z0-9]*' | tr '\n' ' ')
+    [ -z "$private" ] || fail "$(basename "$binary") names the print library's undocumented $private"
+done
+depends_on libcups2 versioned || fail "Depends lacks a versioned libcups2"
 
 # The desktop entry's icon is in the package under the name it gives.
 icon=$(sed -n 's/^Icon=//p' "$root/usr/share/applications/$app_id.desktop")
@@ -166,69 +228,69 @@ fi
 app_pid=""
 
 # The Python module's package, a package of its own beside zvcalc.
-if [ -n "$python" ]; then
-    pydeb="$work/out/python3-zvquote_${version}_${arch}.deb"
-    [ -f "$pydeb" ] || { ls "$work/out"; echo "FAILED: no package $pydeb"; exit 1; }
-    echo "built $pydeb"
-    pyfield() { dpkg-deb -f "$pydeb" "$1"; }
-    [ "$(pyfield Package)" = python3-zvquote ] || fail "the module's Package is '$(pyfield Package)'"
-    [ "$(pyfield Version)" = "$version" ] || fail "the module's Version is '$(pyfield Version)'"
-    [ "$(pyfield Section)" = python ] || fail "the module's Section is '$(pyfield Section)'"
-    [ -z "$(pyfield Recommends)" ] || fail "the module recommends '$(pyfield Recommends)'"
-    [ "$(pyfield Description | wc -l)" -gt 2 ] || fail "the module's Description has no long text"
-    depends=$(pyfield Depends)
-    echo "Depends: $depends"
-    # The interpreter's version the module was built for, and no other.
-    minor=$("$python" -c 'import sys; print("%d.%d" % sys.version_info[:2])')
-    next=$("$python" -c 'import sys; print("%d.%d" % (sys.version_info[0], sys.version_info[1] + 1))')
-    echo "$depends" | tr ',' '\n' | grep -qx " *python3 (>= $minor~)" || fail "the module's Depends lacks python3 (>= $minor~)"
-    echo "$depends" | tr ',' '\n' | grep -qx " *python3 (<< $next)" || fail "the module's Depends lacks python3 (<< $next)"
-    depends_on python3-numpy || fail "the module's Depends lacks python3-numpy"
-    dpkg-deb -c "$pydeb" >"$work/pycontents.txt" || fail "dpkg-deb -c of the module's package"
-    module=$(awk '$NF ~ /^\.\/usr\/lib\/python3\/dist-packages\/zvquote\.cpython-.*\.so$/ { print substr($NF, 3) }' \
-        "$work/pycontents.txt")
-    [ -n "$module" ] || { cat "$work/pycontents.txt"; fail "the module's package lacks usr/lib/python3/dist-packages/zvquote*.so"; }
-    for file in usr/share/doc/python3-zvquote/copyright usr/share/doc/python3-zvquote/changelog.gz; do
-        grep -q " \./$file\$" "$work/pycontents.txt" || fail "the module's package lacks /$file"
+pydeb="$build/python3-zvquote_${version}_${arch}.deb"
+[ -f "$pydeb" ] || { echo "FAILED: no package $pydeb"; exit 1; }
+echo "checking $pydeb"
+pyfield() { dpkg-deb -f "$pydeb" "$1"; }
+[ "$(pyfield Package)" = python3-zvquote ] || fail "the module's Package is '$(pyfield Package)'"
+[ "$(pyfield Version)" = "$version" ] || fail "the module's Version is '$(pyfield Version)'"
+[ "$(pyfield Section)" = python ] || fail "the module's Section is '$(pyfield Section)'"
+[ -z "$(pyfield Recommends)" ] || fail "the module recommends '$(pyfield Recommends)'"
+[ "$(pyfield Description | wc -l)" -gt 2 ] || fail "the module's Description has no long text"
+depends=$(pyfield Depends)
+echo "Depends: $depends"
+# The interpreter's version the module was built for, and no other.
+minor=$("$python" -c 'import sys; print("%d.%d" % sys.version_info[:2])')
+next=$("$python" -c 'import sys; print("%d.%d" % (sys.version_info[0], sys.version_info[1] + 1))')
+echo "$depends" | tr ',' '\n' | grep -qx " *python3 (>= $minor~)" || fail "the module's Depends lacks python3 (>= $minor~)"
+echo "$depends" | tr ',' '\n' | grep -qx " *python3 (<< $next)" || fail "the module's Depends lacks python3 (<< $next)"
+depends_on python3-numpy || fail "the module's Depends lacks python3-numpy"
+dpkg-deb -c "$pydeb" >"$work/pycontents.txt" || fail "dpkg-deb -c of the module's package"
+module=$(awk '$NF ~ /^\.\/usr\/lib\/python3\/dist-packages\/zvquote\.cpython-.*\.so$/ { print substr($NF, 3) }' \
+    "$work/pycontents.txt")
+[ -n "$module" ] || { cat "$work/pycontents.txt"; fail "the module's package lacks usr/lib/python3/dist-packages/zvquote*.so"; }
+for file in usr/share/doc/python3-zvquote/copyright usr/share/doc/python3-zvquote/changelog.gz; do
+    grep -q " \./$file\$" "$work/pycontents.txt" || fail "the module's package lacks /$file"
+done
+grep -Eq ' \./usr/(bin|share/zvcalc)/' "$work/pycontents.txt" && fail "the module's package holds the programs' files"
+grep -q 'python3/dist-packages' "$work/contents.txt" && fail "the programs' package holds the module"
+if command -v lintian >/dev/null 2>&1; then
+    lintian --fail-on error,warning "$pydeb" >"$work/pylintian.txt" 2>&1 \
+        || { cat "$work/pylintian.txt"; fail "lintian finds errors or warnings in the module's package"; }
+fi
+pyroot="$work/pyroot"
+dpkg -x "$pydeb" "$pyroot" || { echo "FAILED: dpkg -x of the module's package"; exit 1; }
+check_copyright "$pyroot/usr/share/doc/python3-zvquote/copyright"
+# Stripped and hardened as the programs are.
+check_hardening "$pyroot"
+# Every library the module links is in Depends.
+for soname in $(objdump -p "$pyroot/$module" | awk '$1 == "NEEDED" { print $2 }'); do
+    path=$(ldd "$pyroot/$module" | awk -v n="$soname" '$1 == n && $2 == "=>" { print $3 }')
+    owner=""
+    for candidate in "$path" "$(readlink -f "$path" 2>/dev/null)" "/usr$path"; do
+        [ -n "$candidate" ] || continue
+        owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [ -n "$owner" ] && break
     done
-    grep -Eq ' \./usr/(bin|share/zvcalc)/' "$work/pycontents.txt" && fail "the module's package holds the programs' files"
-    grep -q 'python3/dist-packages' "$work/contents.txt" && fail "the programs' package holds the module"
-    if command -v lintian >/dev/null 2>&1; then
-        lintian --fail-on error "$pydeb" >"$work/pylintian.txt" 2>&1 \
-            || { cat "$work/pylintian.txt"; fail "lintian finds errors in the module's package"; }
-    fi
-    pyroot="$work/pyroot"
-    dpkg -x "$pydeb" "$pyroot" || { echo "FAILED: dpkg -x of the module's package"; exit 1; }
-    objdump -h "$pyroot/$module" | grep -q '\.debug_info' && fail "the module is not stripped"
-    # Every library the module links is in Depends.
-    for soname in $(objdump -p "$pyroot/$module" | awk '$1 == "NEEDED" { print $2 }'); do
-        path=$(ldd "$pyroot/$module" | awk -v n="$soname" '$1 == n && $2 == "=>" { print $3 }')
-        owner=""
-        for candidate in "$path" "$(readlink -f "$path" 2>/dev/null)" "/usr$path"; do
-            [ -n "$candidate" ] || continue
-            owner=$(dpkg -S "$candidate" 2>/dev/null | head -n 1 | cut -d: -f1) && [ -n "$owner" ] && break
-        done
-        depends_on "$owner" || fail "the module needs $soname of '$owner', which Depends lacks"
-    done
-    # Installed, the module is where the interpreter looks; unpacked, it
-    # quotes as the unpacked zvquote does.
-    "$python" -c 'import sys; sys.exit("/usr/lib/python3/dist-packages" not in sys.path)' \
-        || fail "$python does not search /usr/lib/python3/dist-packages"
-    got=$(PYTHONPATH="$pyroot/usr/lib/python3/dist-packages" "$python" -c '
+    depends_on "$owner" || fail "the module needs $soname of '$owner', which Depends lacks"
+done
+# Installed, the module is where the interpreter looks; unpacked, it
+# quotes as the unpacked zvquote does.
+"$python" -c 'import sys; sys.exit("/usr/lib/python3/dist-packages" not in sys.path)' \
+    || fail "$python does not search /usr/lib/python3/dist-packages"
+got=$(PYTHONPATH="$pyroot/usr/lib/python3/dist-packages" "$python" -c '
 import zvquote
 q = zvquote.quote(100, "25.8", 10, "2.8")
 print(zvquote.__file__)
 print("%.2f %.2f %.2f %.2f" % (q.stock_cost, q.stock_commission, q.option_premiums, q.option_commission))') \
-        || fail "the unpacked module does not quote"
-    echo "$got" | head -n 1 | grep -q "^$pyroot/" || fail "the module imported is not the unpacked one: $got"
-    expected=$(printf 'company,shares,price,contracts,premium\nA,100,25.8,10,2.8\n' \
-        | "$root/usr/bin/zvquote" --defaults --csv | tail -n 1 | awk -F, '{ print $6, $7, $10, $11 }')
-    [ "$(echo "$got" | tail -n 1)" = "$expected" ] || fail "the unpacked module quotes '$got', zvquote '$expected'"
-fi
+    || fail "the unpacked module does not quote"
+echo "$got" | head -n 1 | grep -q "^$pyroot/" || fail "the module imported is not the unpacked one: $got"
+expected=$(printf 'company,shares,price,contracts,premium\nA,100,25.8,10,2.8\n' \
+    | "$root/usr/bin/zvquote" --defaults --csv | tail -n 1 | awk -F, '{ print $6, $7, $10, $11 }')
+[ "$(echo "$got" | tail -n 1)" = "$expected" ] || fail "the unpacked module quotes '$got', zvquote '$expected'"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "the package holds and runs everything"
+echo "the packages hold and run everything"
 exit 0

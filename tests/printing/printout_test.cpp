@@ -125,7 +125,9 @@ TEST_F(PrintoutTest, WritesTheCalculationPageOfTheQuotedTrade)
          {"Acme Corp.", "1,500", "12 1/2", "12", "2 1/4"},
          nullptr},
         {"a loss", "--defaults --company Tiny --shares 1 --price 0.1", {"Tiny", "1", "0 1/16", "0", "-37.44"}, nullptr},
-        {"nothing typed", "", {"0"}, "0.00"},
+        // A trade whose boxes are all left empty (no trade at all is a
+        // command-line mistake).
+        {"nothing typed", "--company ''", {"0"}, "0.00"},
         // The file's raised minimum of 45.00 for ten shares at ten dollars,
         // 37.50 with the built-in schedule.
         {"the settings file's schedule", "--shares 10 --price 10", {"10"}, "45.00"},
@@ -214,6 +216,34 @@ TEST_F(PrintoutTest, AFailedPrintoutSaysSoAndLeavesNoFile)
     struct stat seen;
     for (const std::string &path : {missing, dir_ + "/bad.pdf", dir_ + "/csv.pdf"})
         EXPECT_NE(::stat(path.c_str(), &seen), 0) << path;
+}
+
+// A printout needs no runtime directory (none is set where zvquote runs from
+// cron or a bare su), and none that is not right makes the toolkit say so:
+// standard error stays empty and the page is written.
+TEST_F(PrintoutTest, ARuntimeDirectoryMissingOrWrongIsNoConcernOfAPrintout)
+{
+    const std::string open = dir_ + "/open-runtime";
+    ASSERT_EQ(::mkdir(open.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(open.c_str(), 0755), 0);
+    struct Case {
+        const char *name;
+        std::string environment;
+    } cases[] = {
+        {"not set", "env -u XDG_RUNTIME_DIR"},
+        {"a directory that does not exist", "env XDG_RUNTIME_DIR='" + dir_ + "/no-runtime'"},
+        {"a directory others may read", "env XDG_RUNTIME_DIR='" + open + "'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string pdf = dir_ + "/quote.pdf";
+        std::remove(pdf.c_str());
+        const Outcome run =
+            Shell(c.environment + " " ZVQUOTE_PATH " --defaults --shares 10 --price 10 --printout '" + pdf + "'");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(Slurp(pdf).rfind("%PDF-", 0), 0u);
+    }
 }
 
 // A word of the page and its box, in points, as pdftotext -bbox gives it.

@@ -103,6 +103,66 @@ TEST(ZvquoteTest, RefusesABadValueNamingTheField)
     }
 }
 
+// Called with no trade at all, neither by its options nor as CSV input, the
+// program says how to call it, quotes nothing and writes no printout.
+TEST(ZvquoteTest, WithNoTradeSaysHowToCallIt)
+{
+    char dir[] = "/tmp/zvquote-notrade-XXXXXX";
+    ASSERT_TRUE(mkdtemp(dir));
+    const std::string pdf = std::string(dir) + "/out.pdf";
+    for (const std::string &arguments :
+         {std::string(), std::string("--defaults"), "--printout " + pdf, std::string("--defaults --jobs 2")}) {
+        SCOPED_TRACE(arguments);
+        const QuoteRun run = Quote(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("zvquote: no trade to quote\nusage: zvquote ", 0), 0u) << run.err;
+    }
+    EXPECT_NE(access(pdf.c_str(), F_OK), 0);
+    rmdir(dir);
+}
+
+// The exit status says what went wrong: 2 for a command line or input that
+// is not right (the good rows are still quoted), 1 for an input or output
+// that cannot be read or written (AnOutputThatCannotBeWrittenIsAFailure), as
+// the manual page lists them.
+TEST(ZvquoteTest, EachKindOfFailureHasItsExitStatus)
+{
+    const std::string header = "company,shares,price,contracts,premium\n";
+    struct Case {
+        const char *what;
+        std::string arguments, input;
+        int status;
+    } cases[] = {
+        {"a trade", "--shares 10 --price 10", "", 0},
+        {"a CSV input", "--csv", header + "A,10,10,,\n", 0},
+        {"no trade", "", "", 2},
+        {"an unknown option", "--frobnicate", "", 2},
+        {"a bad value", "--shares x", "", 2},
+        {"a wrong header", "--csv", "company,shares\n", 2},
+        {"a bad row", "--csv", header + "A,x,10,,\n", 2},
+        {"a file that cannot be opened", "--csv no-such-file.csv", "", 1},
+        {"an input that cannot be read", "--csv .", "", 1},
+    };
+    for (const Case &c : cases) {
+        const QuoteRun run = Quote("--defaults " + c.arguments, c.input);
+        EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+        if (c.status != 0) {
+            EXPECT_EQ(run.err.rfind("zvquote: ", 0), 0u) << c.what << ": " << run.err;
+        }
+    }
+    // The manual page lists each status.
+    std::ifstream page(ZV_SOURCE_DIR "/docs/man/zvquote.1");
+    const std::string manual(std::istreambuf_iterator<char>(page), {});
+    const size_t section = manual.find(".SH EXIT STATUS");
+    ASSERT_NE(section, std::string::npos);
+    const std::string statuses = manual.substr(section, manual.find(".SH", section + 1) - section);
+    for (const char *status : {"\n.B 0\n", "\n.B 1\n", "\n.B 2\n"})
+        EXPECT_NE(statuses.find(status), std::string::npos) << status;
+    EXPECT_NE(statuses.find("no trade"), std::string::npos) << statuses;
+    EXPECT_NE(statuses.find("cannot be opened"), std::string::npos) << statuses;
+}
+
 TEST(ZvquoteTest, CsvWritesEveryGoodRowAndReportsEveryBadOne)
 {
     const QuoteRun run = Quote("--csv",

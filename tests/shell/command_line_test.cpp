@@ -151,7 +151,8 @@ TEST(CommandLineTest, HelpNamesTheOptionsAndWhereTheHelpFileIsWithoutADisplay)
         const ProgramRun run = RunZvcalc({c.option});
         EXPECT_EQ(run.status, 0) << c.option << "\n" << run.err;
         EXPECT_EQ(run.err, "") << c.option;
-        EXPECT_NE(run.out.find("Usage: "), std::string::npos) << run.out;
+        // Named as it is called, not by the path it was started with.
+        EXPECT_EQ(run.out.rfind("Usage: zvcalc [options]\n", 0), 0u) << run.out;
         for (const char *listed : {"-h, --help", "--help-all", "-v, --version"})
             EXPECT_NE(run.out.find(listed), std::string::npos) << c.option << " lacks " << listed << "\n" << run.out;
         // The build tree's help file, beside the program.

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // Every window's size as laid out against its design, and the reason for
 // any growth: the client area holds the lowest and the rightmost control
-// with 120 twips to spare. The README's table of window sizes is read and
-// held against what the windows measure.
+// with 120 twips to spare. The table of window sizes in docs/window-sizes.md
+// is read and held against what the windows measure.
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -33,11 +33,11 @@ std::ostream &operator<<(std::ostream &os, const Size &size)
     return os << size.width << " x " << size.height;
 }
 
-// The README's rows: window name -> designed and laid-out outer sizes.
-QMap<QString, std::pair<Size, Size>> ReadmeSizes()
+// The table's rows: window name -> designed and laid-out outer sizes.
+QMap<QString, std::pair<Size, Size>> TableSizes()
 {
-    QFile file(QStringLiteral(ZV_README));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZV_README;
+    QFile file(QStringLiteral(ZV_WINDOW_SIZES));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << ZV_WINDOW_SIZES;
     const QString text = QString::fromUtf8(file.readAll());
     const QRegularExpression row(QStringLiteral("^\\|[^|`]*`(\\w+)`[^|]*\\| (\\d+) × (\\d+) \\| (\\d+) × (\\d+) \\|"),
                                  QRegularExpression::MultilineOption);
@@ -77,7 +77,7 @@ protected:
     }
 };
 
-TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
+TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheirTableSays)
 {
     const WindowCase cases[] = {
         {"MainForm", Maker<MainForm>(), true, "Frame2", nullptr},
@@ -86,8 +86,8 @@ TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
         {"OrderForm", Maker<OrderForm>(), true, "OrdPrint", "Label8"},
         {"Configure", Maker<Configure>(), true, nullptr, nullptr},
     };
-    const QMap<QString, std::pair<Size, Size>> readme = ReadmeSizes();
-    EXPECT_EQ(readme.size(), static_cast<qsizetype>(std::size(cases)));
+    const QMap<QString, std::pair<Size, Size>> table = TableSizes();
+    EXPECT_EQ(table.size(), static_cast<qsizetype>(std::size(cases)));
     for (const WindowCase &c : cases) {
         SCOPED_TRACE(c.name);
         const MadeWindow made = c.make();
@@ -97,9 +97,9 @@ TEST_F(WindowSizeTest, WindowsGrowOnlyToHoldTheirControlsAsTheReadmeSays)
         const Size designed{made.design.widthTwips, made.design.heightTwips};
         const Size laidOut{PixelsToTwipsX(form->width() + 2 * BorderPixels),
                            PixelsToTwipsY(form->height() + 2 * BorderPixels + CaptionPixels)};
-        ASSERT_TRUE(readme.contains(QString::fromLatin1(c.name))) << "no row in the README";
-        EXPECT_EQ(readme[QString::fromLatin1(c.name)].first, designed);
-        EXPECT_EQ(readme[QString::fromLatin1(c.name)].second, laidOut);
+        ASSERT_TRUE(table.contains(QString::fromLatin1(c.name))) << "no row in docs/window-sizes.md";
+        EXPECT_EQ(table[QString::fromLatin1(c.name)].first, designed);
+        EXPECT_EQ(table[QString::fromLatin1(c.name)].second, laidOut);
 
         // The menu bar, where there is one, is 19 pixels high.
         const QWidget *client = made.client;
