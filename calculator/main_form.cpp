@@ -101,41 +101,21 @@ void ShowValue(QLabel *label, Single value)
 } // namespace
 
 MainForm::MainForm(const CommissionSchedule &schedule, Trade &currentTrade)
-    : schedule_(schedule)
+    : window_(this)
+    , schedule_(schedule)
     , trade_(currentTrade)
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    // Every control is drawn in the window's fixed light colours, whatever
-    // the desktop's; the menu bar, above the client area, follows the desktop.
-    client->setPalette(WindowPalette());
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    setCentralWidget(window_.Client());
     menuBar()->setNativeMenuBar(false);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Commission Calculator"));
     BuildMenus();
     BuildControls();
     ConnectHandlers();
-    ApplyDesign({6015, 5055, true, true});
+    window_.ApplyDesign({6015, 5055, true, true}, Qt::Window, menuBar());
 }
 
 MainForm::~MainForm() = default;
-
-void MainForm::ApplyDesign(const WindowDesign &design)
-{
-    design_ = design;
-    setWindowFlags(DesignedWindowFlags(design));
-    const QSize client = DesignedClientSize(design, Client());
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
-}
-
-void MainForm::Unload()
-{
-    unloaded_ = true;
-    hide();
-    deleteLater();
-}
 
 void MainForm::BuildControls()
 {
@@ -248,7 +228,7 @@ void MainForm::ConnectHandlers()
 void MainForm::OnLoad()
 {
     // The application loads the schedule editor hidden right after this.
-    CenterWindow(this, design_);
+    CenterWindow(this, window_.Design());
     clockTimer_->start();
 }
 
@@ -261,11 +241,9 @@ void MainForm::closeEvent(QCloseEvent *event)
 
 void MainForm::keyPressEvent(QKeyEvent *event)
 {
-    // No control of the window takes F1 itself, so it arrives here.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpIndex(this);
+    // The main window's help topic is the help index.
+    if (window_.TakeHelpKey(event, QString()))
         return;
-    }
     QMainWindow::keyPressEvent(event);
 }
 
