@@ -44,11 +44,12 @@ constexpr Look Position = LabelLook.Text(Rgb::DarkBlue);
 constexpr ControlRow Layout[] = {
     PictureRow("Picture1", {600, 0, 4575, 735}, BrokerLogo),
     // The slogan banner: three light grey words, the middle one italic, and a
-    // small service mark.
-    LabelRow("Label14", "Trade", {1080, 720, 855, 330}, Banner.Face(SerifFace(12, true))),
-    LabelRow("Label15", "smarter,", {1935, 720, 1110, 330}, Banner.Face(SerifFace(12, true, true))),
-    LabelRow("Label16", "pay less.", {3045, 720, 1215, 330}, Banner.Face(SerifFace(12, true))),
-    LabelRow("Label17", "SM", {4260, 720, 300, 255}, Banner.Face(SerifFace(8.25))),
+    // small service mark. Its faces are no other control's, so the words are
+    // drawn as pictures off the main thread, which then opens none of them.
+    LabelRow("Label14", "Trade", {1080, 720, 855, 330}, Banner.Face(SerifFace(12, true))).DrawnAhead(),
+    LabelRow("Label15", "smarter,", {1935, 720, 1110, 330}, Banner.Face(SerifFace(12, true, true))).DrawnAhead(),
+    LabelRow("Label16", "pay less.", {3045, 720, 1215, 330}, Banner.Face(SerifFace(12, true))).DrawnAhead(),
+    LabelRow("Label17", "SM", {4260, 720, 300, 255}, Banner.Face(SerifFace(8.25))).DrawnAhead(),
     LabelRow("lblTime", "", {720, 1080, 4575, 255}, Clock).Spoken("Date and time"),
 
     FrameRow("Frame1", "", {720, 1320, 4575, 1455}, Frame),

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "widgets/bordered_label.h"
+#include "widgets/drawn_caption.h"
 #include "widgets/frame_box.h"
 #include "widgets/text_box.h"
 
@@ -83,10 +84,10 @@ void SetBackColour(QWidget *control, const QColor &colour)
     control->setAutoFillBackground(true);
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
-                  const LabelStyle &style)
+namespace {
+
+void SetUpLabel(QLabel *label, const char *name, const TwipsRect &rect, const LabelStyle &style)
 {
-    QLabel *label = style.border ? new BorderedLabel(caption, parent) : new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(style.font);
     label->setTextFormat(Qt::PlainText);
@@ -98,8 +99,27 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, con
     SetTextColour(label, style.text);
     SetBackColour(label, style.back);
     PlaceControl(label, rect);
+}
+
+} // namespace
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                  const LabelStyle &style)
+{
+    QLabel *label = style.border ? new BorderedLabel(caption, parent) : new QLabel(caption, parent);
+    SetUpLabel(label, name, rect, style);
     if (!caption.isEmpty())
         OneLineAtLeast::Watch(label);
+    return label;
+}
+
+QLabel *MakeDrawnLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                       const Look &look, bool wordWrap)
+{
+    auto *label = new DrawnCaption(caption, look.Bordered(false), parent);
+    SetUpLabel(label, name, rect, ToLabelStyle(look.Bordered(false)));
+    label->setWordWrap(wordWrap);
+    // Its first paint keeps it one line high at least, as every caption.
     return label;
 }
 
