@@ -66,20 +66,45 @@ void PlaceControl(QWidget *control, const TwipsRect &rect)
     control->setGeometry(TwipsToPixels(rect));
 }
 
-void SetTextColour(QWidget *control, const QColor &colour)
+namespace {
+
+void PaintText(QPalette &palette, const QColor &colour)
 {
-    QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
+}
+
+void PaintBack(QPalette &palette, const QColor &colour)
+{
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+}
+
+// A new control's text and background colours in one change of its palette
+// (each change is resolved against its parent's and sent to it anew).
+void SetColours(QWidget *control, const QColor &text, const QColor &back)
+{
+    QPalette palette = control->palette();
+    PaintText(palette, text);
+    PaintBack(palette, back);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+} // namespace
+
+void SetTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    PaintText(palette, colour);
     control->setPalette(palette);
 }
 
 void SetBackColour(QWidget *control, const QColor &colour)
 {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::Base, colour);
+    PaintBack(palette, colour);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
@@ -96,8 +121,7 @@ void SetUpLabel(QLabel *label, const char *name, const TwipsRect &rect, const La
     label->setMargin(0);
     if (style.border)
         label->setIndent(2);
-    SetTextColour(label, style.text);
-    SetBackColour(label, style.back);
+    SetColours(label, style.text, style.back);
     PlaceControl(label, rect);
 }
 
@@ -130,8 +154,7 @@ QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &caption, 
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFont(font);
     frame->setFocusPolicy(Qt::NoFocus);
-    SetTextColour(frame, text);
-    SetBackColour(frame, back);
+    SetColours(frame, text, back);
     PlaceControl(frame, rect);
     return frame;
 }
@@ -143,8 +166,7 @@ TextBox *MakeTextBox(QWidget *parent, const char *name, const TwipsRect &rect, c
     box->setFont(style.font);
     box->setFrame(style.border);
     box->setTextMargins(1, 0, 1, 0);
-    SetTextColour(box, style.text);
-    SetBackColour(box, style.back);
+    SetColours(box, style.text, style.back);
     PlaceControl(box, rect);
     return box;
 }
