@@ -90,10 +90,14 @@ probe="$build/bench/zvstartprobe"
 "$probe" "$build/zvcalc" >/dev/null
 "$probe" "$build/bench/zvfloor" >/dev/null
 "$probe" "$build/bench/zvfloorsame" >/dev/null
-for _ in $(seq "$runs"); do
-  "$probe" "$build/zvcalc" >>"$work/zvcalc.txt"
-  "$probe" "$build/bench/zvfloor" >>"$work/floor.txt"
-  "$probe" "$build/bench/zvfloorsame" >>"$work/same.txt"
+# Each round starts with the next of the three, so none is always first.
+programs=("$build/zvcalc" "$build/bench/zvfloor" "$build/bench/zvfloorsame")
+results=("$work/zvcalc.txt" "$work/floor.txt" "$work/same.txt")
+for round in $(seq "$runs"); do
+  for turn in 0 1 2; do
+    i=$(( (round + turn) % 3 ))
+    "$probe" "${programs[$i]}" >>"${results[$i]}"
+  done
 done
 column() { cut -d' ' -f"$1" "$2" | median; }
 figures() { # NAME FILE -> the program's medians
@@ -116,6 +120,31 @@ figures "bare floor" "$work/floor.txt"
 figures "same-content floor" "$work/same.txt"
 startup_ratios "against the bare floor" "$work/floor.txt" ""
 startup_ratios "against the same content" "$work/same.txt" "  (goals: painted 1.00, memory 1.10)"
+if command -v valgrind >/dev/null; then
+  # The steady measure on a shared machine: the main thread's instructions
+  # from the start of the process to the end of the first paint, counted by
+  # callgrind (one start of each), which writes them out just before the
+  # program reports the paint.
+  painted_instructions() { # PROGRAM -> instructions
+    rm -f "$work"/cg.*
+    ZV_REPORT_MAPPED=1 valgrind --tool=callgrind --separate-threads=yes --dump-instr=no \
+      '--dump-before=*MappedReport::eventFilter*lambda*impl*' --callgrind-out-file="$work/cg.%p" "$1" \
+      >"$work/cg.out" 2>/dev/null &
+    local pid=$!
+    for _ in $(seq 600); do
+      if grep -q '^painted' "$work/cg.out"; then break; fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    sed -n 's/^summary: *//p' "$work/cg.$pid.1-01"
+  }
+  awk -v c="$(painted_instructions "$build/zvcalc")" -v f="$(painted_instructions "$build/bench/zvfloor")" \
+      -v s="$(painted_instructions "$build/bench/zvfloorsame")" 'BEGIN {
+    printf "main thread to the end of the first paint (callgrind): zvcalc %.1f M instructions, bare floor %.1f M (%.2f x), same-content floor %.1f M (%.2f x)\n", \
+      c / 1e6, f / 1e6, c / f, s / 1e6, c / s
+  }'
+fi
 stop_x_server
 # The main window's faces beyond the default loaded and drawn on the main
 # thread, with and without a second thread having done the same first.

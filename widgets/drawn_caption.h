@@ -8,13 +8,13 @@
 // works on any thread, and the toolkit opens a face for each thread that
 // draws with it, so the main thread opens no face for the caption. It is
 // handed over when the label is first polished, just before it first shows
-// (a window loaded hidden draws nothing for it; while the main thread builds
-// a window it needs the toolkit's font lock itself), and the label's first
-// paint takes it, waiting for it if need be. The
-// label keeps its caption as its text, so a screen reader reads it as
-// before. Without a warm-up thread, or once the label's text, size or screen
-// has changed, the label draws the picture itself when it paints; on a screen
-// of a fractional pixel ratio it draws its text as any label does.
+// (a window loaded hidden draws nothing for it, and while the main thread
+// builds a window it needs the toolkit's font lock itself); the label's
+// first paint takes it, waiting for it if need be. The label keeps its
+// caption as its text, so a screen reader reads it as before. Without a
+// warm-up thread, or once the label's text, size or screen has changed, the
+// label draws the picture itself when it paints; on a screen of a
+// fractional pixel ratio it draws its text as any label does.
 #include <QImage>
 #include <QLabel>
 #include <future>
