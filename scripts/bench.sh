@@ -122,13 +122,14 @@ startup_ratios "against the bare floor" "$work/floor.txt" ""
 startup_ratios "against the same content" "$work/same.txt" "  (goals: painted 1.00, memory 1.10)"
 if command -v valgrind >/dev/null; then
   # The steady measure on a shared machine: the main thread's instructions
-  # from the start of the process to the end of the first paint, counted by
-  # callgrind (one start of each), which writes them out just before the
-  # program reports the paint.
-  painted_instructions() { # PROGRAM -> instructions
+  # from the start of the process to the end of the first paint, and to the
+  # window's first exposure, counted by callgrind (one start of each), which
+  # writes them out just before the program reports the paint, or just
+  # before the toolkit handles the exposure.
+  painted_instructions() { # PROGRAM [FUNCTION] -> instructions
     rm -f "$work"/cg.*
     ZV_REPORT_MAPPED=1 valgrind --tool=callgrind --separate-threads=yes --dump-instr=no \
-      '--dump-before=*MappedReport::eventFilter*lambda*impl*' --callgrind-out-file="$work/cg.%p" "$1" \
+      "--dump-before=${2:-*MappedReport::eventFilter*lambda*impl*}" --callgrind-out-file="$work/cg.%p" "$1" \
       >"$work/cg.out" 2>/dev/null &
     local pid=$!
     for _ in $(seq 600); do
@@ -142,6 +143,12 @@ if command -v valgrind >/dev/null; then
   awk -v c="$(painted_instructions "$build/zvcalc")" -v f="$(painted_instructions "$build/bench/zvfloor")" \
       -v s="$(painted_instructions "$build/bench/zvfloorsame")" 'BEGIN {
     printf "main thread to the end of the first paint (callgrind): zvcalc %.1f M instructions, bare floor %.1f M (%.2f x), same-content floor %.1f M (%.2f x)\n", \
+      c / 1e6, f / 1e6, c / f, s / 1e6, c / s
+  }'
+  exposed='QXcbWindow::handleExposeEvent*'
+  awk -v c="$(painted_instructions "$build/zvcalc" "$exposed")" -v f="$(painted_instructions "$build/bench/zvfloor" "$exposed")" \
+      -v s="$(painted_instructions "$build/bench/zvfloorsame" "$exposed")" 'BEGIN {
+    printf "main thread to the first exposure (callgrind): zvcalc %.1f M instructions, bare floor %.1f M (%.2f x), same-content floor %.1f M (%.2f x)\n", \
       c / 1e6, f / 1e6, c / f, s / 1e6, c / s
   }'
 fi
