@@ -4,10 +4,10 @@
 // What every window of the program does alike, the main window (a
 // QMainWindow) and the windows it opens (Form, a QDialog): its controls sit
 // in a client area drawn in the windows' fixed light palette; once they
-// exist, the window takes its flags and its fixed size from its design, the
-// client area under the menu bar; F1 shows the window's help topic; and an
-// unload hides the window and destroys it with its contents. Each window
-// class holds one and hands it its key events.
+// exist, the window takes its flags and its fixed size from its
+// WindowDesign, the client area under the menu bar; F1 shows the window's
+// help topic; and an unload hides the window and destroys it with its
+// contents. Each window class holds one and hands it its key events.
 #include <QString>
 #include <Qt>
 
@@ -29,10 +29,10 @@ public:
 
     QWidget *Client() const { return client_; }
 
-    // Sizes the window from its design, once its controls exist: the client
-    // area is the outer size less the frame, grown where needed so that no
-    // control is clipped, under the menu bar (if the window has one). `type`
-    // is the window's kind (see DesignedWindowFlags).
+    // Sizes the window from its WindowDesign, once its controls exist: the
+    // client area is the outer size less the frame, grown where needed so
+    // that no control is clipped, under the menu bar (if the window has
+    // one). `type` is the window's kind (see DesignedWindowFlags).
     void ApplyDesign(const WindowDesign &design, Qt::WindowType type, QMenuBar *menuBar);
     const WindowDesign &Design() const { return design_; }
 
