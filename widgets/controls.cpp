@@ -92,6 +92,20 @@ void SetColours(QWidget *control, const QColor &text, const QColor &back)
     control->setAutoFillBackground(true);
 }
 
+void SetUpLabel(QLabel *label, const char *name, const TwipsRect &rect, const LabelStyle &style)
+{
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(style.font);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(style.align);
+    label->setWordWrap(true);
+    label->setMargin(0);
+    if (style.border)
+        label->setIndent(2);
+    SetColours(label, style.text, style.back);
+    PlaceControl(label, rect);
+}
+
 } // namespace
 
 void SetTextColour(QWidget *control, const QColor &colour)
@@ -108,24 +122,6 @@ void SetBackColour(QWidget *control, const QColor &colour)
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
-
-namespace {
-
-void SetUpLabel(QLabel *label, const char *name, const TwipsRect &rect, const LabelStyle &style)
-{
-    label->setObjectName(QString::fromLatin1(name));
-    label->setFont(style.font);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(style.align);
-    label->setWordWrap(true);
-    label->setMargin(0);
-    if (style.border)
-        label->setIndent(2);
-    SetColours(label, style.text, style.back);
-    PlaceControl(label, rect);
-}
-
-} // namespace
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
                   const LabelStyle &style)
