@@ -59,11 +59,12 @@ constexpr ControlRow ResultFigure(const char *name, std::string_view role, const
 constexpr ControlRow Layout[] = {
     PictureRow("Picture1", {600, 0, 4575, 735}, BrokerLogo),
     // The slogan banner: three light grey words, the middle one italic, and a
-    // small service mark.
-    LabelRow("Label14", "Trade", {1080, 720, 855, 330}, Banner.Face(SerifFace(12, true))),
-    LabelRow("Label15", "smarter,", {1935, 720, 1110, 330}, Banner.Face(SerifFace(12, true, true))),
-    LabelRow("Label16", "pay less.", {3045, 720, 1215, 330}, Banner.Face(SerifFace(12, true))),
-    LabelRow("Label17", "SM", {4260, 720, 300, 255}, Banner.Face(SerifFace(8.25))),
+    // small service mark. Its faces are no other control's, so the words are
+    // drawn as pictures off the main thread, which then opens none of them.
+    LabelRow("Label14", "Trade", {1080, 720, 855, 330}, Banner.Face(SerifFace(12, true))).DrawnAhead(),
+    LabelRow("Label15", "smarter,", {1935, 720, 1110, 330}, Banner.Face(SerifFace(12, true, true))).DrawnAhead(),
+    LabelRow("Label16", "pay less.", {3045, 720, 1215, 330}, Banner.Face(SerifFace(12, true))).DrawnAhead(),
+    LabelRow("Label17", "SM", {4260, 720, 300, 255}, Banner.Face(SerifFace(8.25))).DrawnAhead(),
     LabelRow("lblTime", "", {720, 1080, 4575, 255}, Clock).Spoken("Date and time"),
 
     FrameRow("Frame1", "", {720, 1320, 4575, 1455}, Frame),
@@ -111,41 +112,21 @@ void ShowValue(QLabel *label, Single value)
 } // namespace
 
 MainForm::MainForm(const CommissionSchedule &schedule, Trade &currentTrade)
-    : schedule_(schedule)
+    : window_(this)
+    , schedule_(schedule)
     , trade_(currentTrade)
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    // Every control is drawn in the window's fixed light colours, whatever
-    // the desktop's; the menu bar, above the client area, follows the desktop.
-    client->setPalette(WindowPalette());
-    client->setAutoFillBackground(true);
-    setCentralWidget(client);
+    setCentralWidget(window_.Client());
     menuBar()->setNativeMenuBar(false);
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Commission Calculator"));
     BuildMenus();
     BuildControls();
     ConnectHandlers();
-    ApplyDesign({6015, 5055, true, true});
+    window_.ApplyDesign({6015, 5055, true, true}, Qt::Window, menuBar());
 }
 
 MainForm::~MainForm() = default;
-
-void MainForm::ApplyDesign(const WindowDesign &design)
-{
-    design_ = design;
-    setWindowFlags(DesignedWindowFlags(design));
-    const QSize client = DesignedClientSize(design, Client());
-    setFixedSize(client.width(), client.height() + menuBar()->sizeHint().height());
-}
-
-void MainForm::Unload()
-{
-    unloaded_ = true;
-    hide();
-    deleteLater();
-}
 
 void MainForm::BuildControls()
 {
@@ -252,7 +233,7 @@ void MainForm::ConnectHandlers()
 void MainForm::OnLoad()
 {
     // The application loads the schedule editor hidden right after this.
-    CenterWindow(this, design_);
+    CenterWindow(this, window_.Design());
     clockTimer_->start();
 }
 
@@ -265,11 +246,9 @@ void MainForm::closeEvent(QCloseEvent *event)
 
 void MainForm::keyPressEvent(QKeyEvent *event)
 {
-    // No control of the window takes F1 itself, so it arrives here.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpIndex(this);
+    // The main window's help topic is the help index.
+    if (window_.TakeHelpKey(event, QString()))
         return;
-    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -13,7 +13,7 @@
 #include "calculator/trade_results.h"
 #include "schedule/schedule_values.h"
 
-#include "widgets/window_design.h"
+#include "widgets/window_behaviour.h"
 
 class QLabel;
 class QMenu;
@@ -35,13 +35,13 @@ public:
     // Load: centres the window and starts the clock.
     void OnLoad();
     // Unload: hides and destroys the window; its contents are lost.
-    void Unload();
-    bool IsUnloaded() const { return unloaded_; }
+    void Unload() { window_.Unload(); }
+    bool IsUnloaded() const { return window_.IsUnloaded(); }
 
     // The client area (the central widget, under the menu bar) that holds
     // every control, and the window's designed size.
-    QWidget *Client() const { return centralWidget(); }
-    const WindowDesign &DesignedSize() const { return design_; }
+    QWidget *Client() const { return window_.Client(); }
+    const WindowDesign &DesignedSize() const { return window_.Design(); }
 
     // The trade entry's routines, named as the program's own.
     void CalculateTrade();
@@ -67,8 +67,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // Sizes the window from its design, once its controls exist.
-    void ApplyDesign(const WindowDesign &design);
     void BuildControls();
     void BuildMenus();
     void ConnectHandlers();
@@ -97,8 +95,7 @@ private:
     QAction *indexAction_ = nullptr;
     QAction *orderFormAction_ = nullptr;
 
-    WindowDesign design_;
-    bool unloaded_ = false;
+    WindowBehaviour window_;
     const CommissionSchedule &schedule_;
     Trade &trade_;
     bool refocusPrice_ = false;

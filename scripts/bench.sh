@@ -3,13 +3,15 @@
 # SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 # Builds the benchmarks and prints every figure of the program's speed and
 # footprint:
-#   1. start-up: zvcalc against a bare window of the same widgets (zvfloor)
-#      that starts with the same font warm-up, on a private X server with a
-#      private session bus, alternating runs: median time to the first mapped
-#      window, to the end of its first paint, median peak resident memory,
-#      the processor time of the main thread up to the first paint, and
-#      their ratios; and whether a second thread loading the main window's
-#      faces first makes them cheaper for the main thread;
+#   1. start-up: zvcalc against two floors that start with the same font
+#      warm-up, a bare window of the same widgets in the toolkit's default
+#      face (zvfloor) and plain Qt drawing the main window's same content in
+#      the same faces (zvfloorsame), on a private X server with a private
+#      session bus, alternating runs: median time to the first mapped window,
+#      to the end of its first paint, median peak resident memory, the
+#      processor time of the main thread up to the first paint, and their
+#      ratios to each floor; and whether a second thread loading the main
+#      window's faces first makes them cheaper for the main thread;
 #   2. the commission rules and a whole trade calculation, one trade at a
 #      time and as a batch (Google Benchmark);
 #   3. responsiveness: leaving a numeric box until the eight results show
@@ -20,14 +22,18 @@
 #      program doing the same job (bench/lean_quote.cpp), on one core (time
 #      and callgrind instructions a row) and on every core (--jobs), and its
 #      peak memory;
-#   5. the Python module: quote_many on the same ten million trades, against
-#      zvquote --csv and against NumPy doing the same arithmetic in float64
-#      (bench/quote_many_bench.py).
-# Usage: scripts/bench.sh [RUNS]   (start-up runs of each program, default 15)
+#   5. python: the Python module's quote_many on the same ten million trades,
+#      against zvquote --csv and against NumPy doing the same arithmetic in
+#      float64 (bench/quote_many_bench.py).
+# Usage: scripts/bench.sh [RUNS [SECTION...]]
+#   RUNS: start-up runs of each program, default 15; SECTION: startup, rules,
+#   responsiveness, batch or python, default all five.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs="${1:-15}"
+sections="${*:2}"
 build=build-bench
+wanted() { [ -z "$sections" ] || [[ " $sections " == *" $1 "* ]]; }
 
 # The bench preset of CMakePresets.json: a Release build of the programs and
 # the benchmarks.
@@ -70,7 +76,8 @@ stop_x_server() {
   unset DISPLAY DBUS_SESSION_BUS_ADDRESS
 }
 
-echo "== Start-up and memory against the toolkit's floor ($runs runs each, alternating)"
+if wanted startup; then
+echo "== Start-up and memory against the toolkit's floors ($runs runs each, alternating)"
 start_x_server
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
@@ -82,23 +89,72 @@ printf '[Schedule]\r\nCusName=Pat Jones\r\nAccNum=123-45678\r\nZVPhone=555-0100\
 for n in $(seq 48); do printf 'Value%d=%s\r\n' "$n" "$n" >>"$zvcalc_settings"; done
 
 probe="$build/bench/zvstartprobe"
-# One unmeasured start of each, so both find the libraries and fonts in the cache.
+# One unmeasured start of each, so all find the libraries and fonts in the cache.
 "$probe" "$build/zvcalc" >/dev/null
 "$probe" "$build/bench/zvfloor" >/dev/null
-for _ in $(seq "$runs"); do
-  "$probe" "$build/zvcalc" >>"$work/zvcalc.txt"
-  "$probe" "$build/bench/zvfloor" >>"$work/floor.txt"
+"$probe" "$build/bench/zvfloorsame" >/dev/null
+# Each round starts with the next of the three, so none is always first.
+programs=("$build/zvcalc" "$build/bench/zvfloor" "$build/bench/zvfloorsame")
+results=("$work/zvcalc.txt" "$work/floor.txt" "$work/same.txt")
+for round in $(seq "$runs"); do
+  for turn in 0 1 2; do
+    i=$(( (round + turn) % 3 ))
+    "$probe" "${programs[$i]}" >>"${results[$i]}"
+  done
 done
 column() { cut -d' ' -f"$1" "$2" | median; }
-awk -v cm="$(column 1 "$work/zvcalc.txt")" -v fm="$(column 1 "$work/floor.txt")" \
-    -v cp="$(column 2 "$work/zvcalc.txt")" -v fp="$(column 2 "$work/floor.txt")" \
-    -v ck="$(column 3 "$work/zvcalc.txt")" -v fk="$(column 3 "$work/floor.txt")" \
-    -v cc="$(column 4 "$work/zvcalc.txt")" -v fc="$(column 4 "$work/floor.txt")" 'BEGIN {
-  printf "zvcalc  %6.1f ms to mapped  %6.1f ms to painted  %7d kB peak  %6.1f ms main thread busy\n", cm, cp, ck, cc
-  printf "floor   %6.1f ms to mapped  %6.1f ms to painted  %7d kB peak  %6.1f ms main thread busy\n", fm, fp, fk, fc
-  printf "ratio   %6.2f x mapped  %6.2f x painted (goal 1.05)  %5.2f x memory (goal 1.10)  %5.2f x busy\n", \
-    cm / fm, cp / fp, ck / fk, cc / fc
-}'
+figures() { # NAME FILE -> the program's medians
+  awk -v n="$1" -v m="$(column 1 "$2")" -v p="$(column 2 "$2")" -v k="$(column 3 "$2")" -v c="$(column 4 "$2")" 'BEGIN {
+    printf "%-24s %6.1f ms to mapped  %6.1f ms to painted  %7d kB peak  %6.1f ms main thread busy\n", n, m, p, k, c
+  }'
+}
+startup_ratios() { # NAME FILE GOALS -> zvcalc's medians over the floor's
+  awk -v n="$1" -v g="$3" \
+      -v cm="$(column 1 "$work/zvcalc.txt")" -v fm="$(column 1 "$2")" \
+      -v cp="$(column 2 "$work/zvcalc.txt")" -v fp="$(column 2 "$2")" \
+      -v ck="$(column 3 "$work/zvcalc.txt")" -v fk="$(column 3 "$2")" \
+      -v cc="$(column 4 "$work/zvcalc.txt")" -v fc="$(column 4 "$2")" 'BEGIN {
+    printf "%-24s %6.2f x mapped  %6.2f x painted  %5.2f x memory  %5.2f x busy%s\n", n, cm / fm, cp / fp, ck / fk, cc / fc, g
+  }'
+}
+echo "$(nproc) processors"
+figures zvcalc "$work/zvcalc.txt"
+figures "bare floor" "$work/floor.txt"
+figures "same-content floor" "$work/same.txt"
+startup_ratios "against the bare floor" "$work/floor.txt" ""
+startup_ratios "against the same content" "$work/same.txt" "  (goals: painted 1.00, memory 1.10)"
+if command -v valgrind >/dev/null; then
+  # The steady measure on a shared machine: the main thread's instructions
+  # from the start of the process to the end of the first paint, and to the
+  # window's first exposure, counted by callgrind (one start of each), which
+  # writes them out just before the program reports the paint, or just
+  # before the toolkit handles the exposure.
+  painted_instructions() { # PROGRAM [FUNCTION] -> instructions
+    rm -f "$work"/cg.*
+    ZV_REPORT_MAPPED=1 valgrind --tool=callgrind --separate-threads=yes --dump-instr=no \
+      "--dump-before=${2:-*MappedReport::eventFilter*lambda*impl*}" --callgrind-out-file="$work/cg.%p" "$1" \
+      >"$work/cg.out" 2>/dev/null &
+    local pid=$!
+    for _ in $(seq 600); do
+      if grep -q '^painted' "$work/cg.out"; then break; fi
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    sed -n 's/^summary: *//p' "$work/cg.$pid.1-01"
+  }
+  awk -v c="$(painted_instructions "$build/zvcalc")" -v f="$(painted_instructions "$build/bench/zvfloor")" \
+      -v s="$(painted_instructions "$build/bench/zvfloorsame")" 'BEGIN {
+    printf "main thread to the end of the first paint (callgrind): zvcalc %.1f M instructions, bare floor %.1f M (%.2f x), same-content floor %.1f M (%.2f x)\n", \
+      c / 1e6, f / 1e6, c / f, s / 1e6, c / s
+  }'
+  exposed='QXcbWindow::handleExposeEvent*'
+  awk -v c="$(painted_instructions "$build/zvcalc" "$exposed")" -v f="$(painted_instructions "$build/bench/zvfloor" "$exposed")" \
+      -v s="$(painted_instructions "$build/bench/zvfloorsame" "$exposed")" 'BEGIN {
+    printf "main thread to the first exposure (callgrind): zvcalc %.1f M instructions, bare floor %.1f M (%.2f x), same-content floor %.1f M (%.2f x)\n", \
+      c / 1e6, f / 1e6, c / f, s / 1e6, c / s
+  }'
+fi
 stop_x_server
 # The main window's faces beyond the default loaded and drawn on the main
 # thread, with and without a second thread having done the same first.
@@ -109,12 +165,17 @@ done 2>/dev/null
 awk -v f="$(median <"$work/fonts-first.txt")" -v n="$(median <"$work/fonts-none.txt")" 'BEGIN {
   printf "the four faces beyond the default on the main thread: %.2f ms after a second thread loaded them, %.2f ms without\n", f, n
 }'
+fi
 
+if wanted rules; then
 echo
 echo "== Commission rules and a whole trade (goal 50 M trades/s)"
 "$build/bench/zvbench_rules" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null \
   | grep -E '_median|^Benchmark'
 
+fi
+
+if wanted responsiveness; then
 echo
 echo "== Responsiveness: leaving a box until all eight results show"
 echo "-- the program's logic through the real widgets, offscreen, no X server (goal < 1 ms)"
@@ -133,6 +194,9 @@ awk -v c="$(median <"$work/zvcalc-keys.txt")" -v f="$(median <"$work/floor-keys.
   printf "ratio   %6.2f x\n", c / f
 }'
 
+fi
+
+if wanted batch; then
 echo
 echo "== Batch: zvquote --csv against its lean floor, on one core and on every core"
 # Ten million generated trades (some 330 MB), the output to /dev/null. One
@@ -207,7 +271,10 @@ awk -v o="$one_kb" -v s="$small_kb" -v a="$all_kb" -v c="$cores" 'BEGIN {
   printf "peak memory: %d kB for 10M rows on one thread (%d kB for 10k rows: %.2f x), %d kB on %d (%.1f MB a thread more)\n",
          o, s, o / s, a, c, (a - o) / 1024 / c
 }'
+fi
 
+if wanted python; then
 echo
 echo "== Python: quote_many on ten million trades, against zvquote --csv and NumPy in float64"
 PYTHONPATH="$build/python" /usr/bin/python3 bench/quote_many_bench.py "$build" 10000000 5
+fi

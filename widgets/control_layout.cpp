@@ -50,7 +50,9 @@ void BuildControls(QWidget *client, const ControlRow *rows, std::size_t count, C
         QWidget *control = nullptr;
         switch (row->kind) {
         case ControlKind::Label: {
-            QLabel *label = MakeLabel(parent, row->name, caption, row->rect, ToLabelStyle(row->look));
+            QLabel *label = row->drawnAhead
+                ? MakeDrawnLabel(parent, row->name, caption, row->rect, row->look, row->wordWrap)
+                : MakeLabel(parent, row->name, caption, row->rect, ToLabelStyle(row->look));
             label->setWordWrap(row->wordWrap);
             if (row->spokenName)
                 SetAccessibleCaption(label, QString::fromUtf8(row->spokenName),

@@ -105,12 +105,22 @@ struct ControlRow {
     const char *spokenName = nullptr;
     // The caption label beside a box (its buddy) or a figure (labelling it).
     const char *captionLabel = nullptr;
+    // A label whose caption is shown as a picture drawn off the main thread
+    // (widgets/drawn_caption.h).
+    bool drawnAhead = false;
 
     // The same row inside the named frame.
     constexpr ControlRow In(const char *frameName) const
     {
         ControlRow row = *this;
         row.frame = frameName;
+        return row;
+    }
+    // The same label with its caption drawn as a picture off the main thread.
+    constexpr ControlRow DrawnAhead() const
+    {
+        ControlRow row = *this;
+        row.drawnAhead = true;
         return row;
     }
     // The same row with a screen reader's name and the caption beside it.

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "widgets/bordered_label.h"
+#include "widgets/drawn_caption.h"
 #include "widgets/frame_box.h"
 #include "widgets/text_box.h"
 
@@ -65,28 +66,34 @@ void PlaceControl(QWidget *control, const TwipsRect &rect)
     control->setGeometry(TwipsToPixels(rect));
 }
 
-void SetTextColour(QWidget *control, const QColor &colour)
+namespace {
+
+void PaintText(QPalette &palette, const QColor &colour)
 {
-    QPalette palette = control->palette();
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
-    control->setPalette(palette);
 }
 
-void SetBackColour(QWidget *control, const QColor &colour)
+void PaintBack(QPalette &palette, const QColor &colour)
 {
-    QPalette palette = control->palette();
     palette.setColor(QPalette::Window, colour);
     palette.setColor(QPalette::Base, colour);
+}
+
+// A new control's text and background colours in one change of its palette
+// (each change is resolved against its parent's and sent to it anew).
+void SetColours(QWidget *control, const QColor &text, const QColor &back)
+{
+    QPalette palette = control->palette();
+    PaintText(palette, text);
+    PaintBack(palette, back);
     control->setPalette(palette);
     control->setAutoFillBackground(true);
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
-                  const LabelStyle &style)
+void SetUpLabel(QLabel *label, const char *name, const TwipsRect &rect, const LabelStyle &style)
 {
-    QLabel *label = style.border ? new BorderedLabel(caption, parent) : new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(style.font);
     label->setTextFormat(Qt::PlainText);
@@ -95,11 +102,44 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, con
     label->setMargin(0);
     if (style.border)
         label->setIndent(2);
-    SetTextColour(label, style.text);
-    SetBackColour(label, style.back);
+    SetColours(label, style.text, style.back);
     PlaceControl(label, rect);
+}
+
+} // namespace
+
+void SetTextColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    PaintText(palette, colour);
+    control->setPalette(palette);
+}
+
+void SetBackColour(QWidget *control, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    PaintBack(palette, colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                  const LabelStyle &style)
+{
+    QLabel *label = style.border ? new BorderedLabel(caption, parent) : new QLabel(caption, parent);
+    SetUpLabel(label, name, rect, style);
     if (!caption.isEmpty())
         OneLineAtLeast::Watch(label);
+    return label;
+}
+
+QLabel *MakeDrawnLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                       const Look &look, bool wordWrap)
+{
+    auto *label = new DrawnCaption(caption, look.Bordered(false), parent);
+    SetUpLabel(label, name, rect, ToLabelStyle(look.Bordered(false)));
+    label->setWordWrap(wordWrap);
+    // Its first paint keeps it one line high at least, as every caption.
     return label;
 }
 
@@ -110,8 +150,7 @@ QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &caption, 
     frame->setObjectName(QString::fromLatin1(name));
     frame->setFont(font);
     frame->setFocusPolicy(Qt::NoFocus);
-    SetTextColour(frame, text);
-    SetBackColour(frame, back);
+    SetColours(frame, text, back);
     PlaceControl(frame, rect);
     return frame;
 }
@@ -123,8 +162,7 @@ TextBox *MakeTextBox(QWidget *parent, const char *name, const TwipsRect &rect, c
     box->setFont(style.font);
     box->setFrame(style.border);
     box->setTextMargins(1, 0, 1, 0);
-    SetTextColour(box, style.text);
-    SetBackColour(box, style.back);
+    SetColours(box, style.text, style.back);
     PlaceControl(box, rect);
     return box;
 }

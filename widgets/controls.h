@@ -11,6 +11,7 @@
 
 #include "platform/look.h"
 #include "platform/twips.h"
+#include "widgets/control_row.h"
 #include "widgets/control_style.h"
 #include "widgets/picture_box.h"
 
@@ -29,6 +30,10 @@ void PlaceControl(QWidget *control, const TwipsRect &rect);
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
                   const LabelStyle &style = {});
+// A label of the same kind (without a border) showing its caption as a
+// picture drawn on the font warm-up thread (widgets/drawn_caption.h).
+QLabel *MakeDrawnLabel(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
+                       const Look &look, bool wordWrap);
 QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &caption, const TwipsRect &rect,
                      const QColor &text, const QColor &back = Colour::LightYellow, const QFont &font = DefaultFont());
 TextBox *MakeTextBox(QWidget *parent, const char *name, const TwipsRect &rect, const BoxStyle &style = {});

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QStyleOptionGroupBox>
 
 namespace zv {
@@ -36,7 +37,9 @@ void FrameBox::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     const QStyle::SubControls parts = option.subControls;
 
-    // The border as the style draws it; drawn on its own too, to find its line.
+    // The border as the style draws it; drawn on its own too, to find its line
+    // along the middle column and the middle row, so only a band around each
+    // of them (at least a pixel to either side) is drawn there.
     option.subControls = parts & QStyle::SC_GroupBoxFrame;
     const qreal ratio = devicePixelRatioF();
     QImage border(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -44,6 +47,11 @@ void FrameBox::paintEvent(QPaintEvent *)
     border.fill(Qt::transparent);
     {
         QPainter painter(&border);
+        const int column = static_cast<int>(border.width() / 2 / ratio);
+        const int row = static_cast<int>(border.height() / 2 / ratio);
+        QRegion bands(column - 1, 0, 3, height());
+        bands += QRect(0, row - 1, width(), 3);
+        painter.setClipRegion(bands);
         style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
     }
     QPainter painter(this);

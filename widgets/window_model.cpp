@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include "platform/help_commands.h"
-#include "platform/look.h"
 #include "platform/message_box.h"
 #include "widgets/accessible_window.h"
 
@@ -40,13 +38,8 @@ QWidget *OwnerWindow()
 Form::Form(QWidget *parent)
     : QDialog(parent, Qt::Dialog)
     , owner_(parent ? parent->window() : OwnerWindow())
-    , client_(new QWidget(this))
+    , window_(this)
 {
-    client_->setObjectName(QStringLiteral("client"));
-    // Every control is drawn in the window's fixed light colours, whatever
-    // the desktop's; the menu bar, beside the client area, follows the desktop.
-    client_->setPalette(WindowPalette());
-    client_->setAutoFillBackground(true);
     UseAccessibleWindows();
 }
 
@@ -57,26 +50,6 @@ QMenuBar *Form::MenuBar()
         menuBar_->setNativeMenuBar(false);
     }
     return menuBar_;
-}
-
-void Form::ApplyDesign(const Design &design)
-{
-    design_ = design;
-    setWindowFlags(DesignedWindowFlags(design, Qt::Dialog));
-    const QSize client = DesignedClientSize(design, client_);
-    const int width = client.width(), height = client.height();
-    const int menuHeight = menuBar_ ? menuBar_->sizeHint().height() : 0;
-    if (menuBar_)
-        menuBar_->setGeometry(0, 0, width, menuHeight);
-    client_->setGeometry(0, menuHeight, width, height);
-    setFixedSize(width, height + menuHeight);
-}
-
-void Form::Unload()
-{
-    unloaded_ = true;
-    hide();
-    deleteLater();
 }
 
 void Form::reject()
@@ -93,12 +66,8 @@ void Form::closeEvent(QCloseEvent *event)
 
 void Form::keyPressEvent(QKeyEvent *event)
 {
-    // F1 in any window of the program shows the window's help topic; no
-    // control of a window takes F1 itself, so it arrives here.
-    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        ShowHelpTopic(this, HelpTopic());
+    if (window_.TakeHelpKey(event, HelpTopic()))
         return;
-    }
     // Enter on a focused button clicks it (its own key handling does so
     // only for a default button, which none is).
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)

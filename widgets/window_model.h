@@ -11,7 +11,7 @@
 #include <utility>
 
 #include "platform/twips.h"
-#include "widgets/window_design.h"
+#include "widgets/window_behaviour.h"
 
 class QAbstractButton;
 class QMenuBar;
@@ -40,17 +40,17 @@ public:
 
     // The client area: every control of the window is a child of it. A
     // window with a menu bar has the bar above it.
-    QWidget *Client() const { return client_; }
+    QWidget *Client() const { return window_.Client(); }
     QMenuBar *MenuBar();
 
-    bool IsUnloaded() const { return unloaded_; }
-    void Unload();
+    bool IsUnloaded() const { return window_.IsUnloaded(); }
+    void Unload() { window_.Unload(); }
 
     // Sizes the window from its design, once its controls exist: the client
     // area is the outer size less the frame, grown where needed so that no
     // control is clipped.
-    void ApplyDesign(const Design &design);
-    const Design &DesignedSize() const { return design_; }
+    void ApplyDesign(const Design &design) { window_.ApplyDesign(design, Qt::Dialog, menuBar_); }
+    const Design &DesignedSize() const { return window_.Design(); }
 
 protected:
     // A close is refused: these windows have no control menu and close only
@@ -63,11 +63,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    Design design_;
     QPointer<QWidget> owner_;
-    QWidget *client_ = nullptr;
+    WindowBehaviour window_;
     QMenuBar *menuBar_ = nullptr;
-    bool unloaded_ = false;
 };
 
 // Centres a window on the screen from its designed outer size.

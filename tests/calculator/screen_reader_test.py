@@ -5,11 +5,11 @@
 
 Starts a private X server, a private session bus and the accessibility bus
 launcher, runs zvcalc there with accessibility on, types trades with real X
-key events (XTEST) and reads the main window's boxes, its eight figures and
-its clock line, and the order form's amounts, back through AT-SPI as Orca
-does: the caption as the object's name (and the caption label through a
-labelled-by relation), the figure through the Text interface, and each change
-as a text-changed event.
+key events (XTEST) and reads the main window's boxes, its eight figures,
+its clock line and its slogan, and the order form's amounts, back through
+AT-SPI as Orca does: the caption as the object's name (and the caption label
+through a labelled-by relation), the figure through the Text interface, and
+each change as a text-changed event.
 
 usage: screen_reader_test.py ZVCALC
 Exit status 0 when every check held, 1 on a failure, 77 when a tool of the
@@ -312,6 +312,9 @@ POSITIONS = {
                         ("Investment", "Option Investment", "2,569.00"), ("Return", "Option Return", "2,431.00")],
 }
 BOXES = ("Company", "# Shares", "Price", "# Option Contracts", "Premium")
+# The slogan under the logo, word by word from left to right, shown as
+# pictures of its words.
+SLOGAN = ("Trade", "smarter,", "pay less.", "SM")
 # The order form's amounts: (name, the label beside it, the amount for 3
 # copies and 2 site licences).
 AMOUNTS = [("Amount for single copies", "@ $10.00 ea. =", "$30.00"),
@@ -331,6 +334,17 @@ def check_main_window(reader, app, keys, started):
     if None in boxes.values():
         raise Failure("the main window's boxes are not all on the bus")
     reader.wait_for(lambda: reader.focused(boxes["Company"]), "the focus in the Company box")
+
+    # The slogan is read as its words, where it is shown, left to right.
+    words = [reader.find(main, pyatspi.ROLE_LABEL, word) for word in SLOGAN]
+    for word, label in zip(SLOGAN, words):
+        check(label is not None, "the slogan's %r is not on the bus as a label" % word)
+    if None not in words:
+        places = [w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) for w in words]
+        window = main.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        check(all(p.width > 0 and p.height > 0 and window.x <= p.x and p.x + p.width <= window.x + window.width
+                  for p in places), "the slogan's words are not shown inside the window")
+        check([p.x for p in places] == sorted(p.x for p in places), "the slogan's words are not left to right")
 
     labels = {}
     results = []

@@ -21,6 +21,7 @@
 
 #include "account/zvacc_form.h"
 #include "calculator/main_form.h"
+#include "platform/font_warmup.h"
 #include "platform/help_engine.h"
 #include "platform/help_window.h"
 #include "platform/twips.h"
@@ -85,7 +86,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     WriteSampleSettings(home);
+    // Started as the program starts: the main window's slogan is drawn on
+    // the font warm-up thread.
+    zv::FontWarmup fonts;
     QApplication app(argc, argv);
+    fonts.ApplicationReady();
     zv::InitialiseApplication();
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     QDir().mkpath(dir.path());
@@ -147,5 +152,6 @@ int main(int argc, char **argv)
         Save(help, dir, QStringLiteral("help-index"));
     zv::WinHelp(main, QStringLiteral("ZVHELP.HLP"), zv::HelpQuit, 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    fonts.Finish();
     return 0;
 }
