@@ -4,12 +4,14 @@
 // as the label it stands for, pixel for pixel, on a screen of the pixel
 // ratio this program is run at (ctest runs it at 1, 2 and 1.5 device pixels
 // to a pixel): drawn on the font warm-up thread while the window is shown,
-// and drawn by the label itself where no warm-up thread takes work. A label
-// laid out lower than one line of its face grows to that line as any caption
-// does, and a screen reader reads the caption as the label's name.
+// and drawn by the label itself where no warm-up thread takes work, in the
+// window's first paint. A label laid out lower than one line of its face
+// grows to that line as any caption does, and a screen reader reads the
+// caption as the label's name.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -63,11 +65,26 @@ std::unique_ptr<QWidget> Window()
     return window;
 }
 
-void Show(QWidget *window)
+// Shows the window and returns what its first paint put on the screen.
+QImage FirstPaint(QWidget *window)
 {
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    if (!QTest::qWaitForWindowExposed(window))
+        return {};
+    const QImage painted =
+        window->screen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     QApplication::processEvents();
+    return painted;
+}
+
+int Differing(const QImage &shown, const QImage &expected)
+{
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != expected.pixel(x, y);
+    }
+    return differing;
 }
 
 void ExpectDrawnAsTheLabel(bool onWarmUpThread)
@@ -88,18 +105,22 @@ void ExpectDrawnAsTheLabel(bool onWarmUpThread)
         plain->setWordWrap(c.wordWrap);
         const std::unique_ptr<QWidget> drawnWindow = Window();
         QLabel *drawn = MakeDrawnLabel(drawnWindow.get(), "Drawn", caption, c.rect, c.look, c.wordWrap);
-        Show(plainWindow.get());
-        Show(drawnWindow.get());
+        const QImage plainFirst = FirstPaint(plainWindow.get());
+        const QImage drawnFirst = FirstPaint(drawnWindow.get());
+        ASSERT_FALSE(plainFirst.isNull() || drawnFirst.isNull()) << "a window was not exposed";
+        ASSERT_EQ(drawnFirst.size(), plainFirst.size());
+        // The caption is in the window's very first paint. (A label lower
+        // than a line grows when its picture is first taken, so only its
+        // second paint is the label's.)
+        if (c.rect.height >= 255) {
+            EXPECT_EQ(Differing(drawnFirst, plainFirst), 0) << "the first paint is unlike the label's";
+        }
+
         ASSERT_EQ(drawn->size(), plain->size());
         const QImage expected = test::Grab(plain);
         const QImage shown = test::Grab(drawn);
         ASSERT_EQ(shown.size(), expected.size());
-        int differing = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x)
-                differing += shown.pixel(x, y) != expected.pixel(x, y);
-        }
-        EXPECT_EQ(differing, 0) << "pixels unlike the label's, of " << shown.width() * shown.height();
+        EXPECT_EQ(Differing(shown, expected), 0) << "pixels unlike the label's, of " << shown.width() * shown.height();
         EXPECT_GT(test::InnerColours(shown).size(), 1) << "no caption drawn";
 
         EXPECT_EQ(drawn->text(), caption);
