@@ -22,6 +22,27 @@ size_t LastOf(const char *data, size_t begin, size_t end, char c)
     return at ? static_cast<size_t>(static_cast<const char *>(at) - data) : None;
 }
 
+// The first byte equal to c in data[begin, end), or None.
+size_t FirstOf(const char *data, size_t begin, size_t end, char c)
+{
+    if (begin >= end)
+        return None;
+    const void *at = std::memchr(data + begin, c, end - begin);
+    return at ? static_cast<size_t>(static_cast<const char *>(at) - data) : None;
+}
+
+// Just past the last line end (CR LF, LF or CR) that begins in
+// data[begin, end), or None; the byte at end is read.
+size_t AfterLastLineEnd(const char *data, size_t begin, size_t end)
+{
+    const size_t lf = LastOf(data, begin, end, '\n');
+    const size_t cr = LastOf(data, lf == None ? begin : lf + 1, end, '\r');
+    const size_t last = cr != None ? cr : lf;
+    if (last == None)
+        return None;
+    return data[last] == '\r' && data[last + 1] == '\n' ? last + 2 : last + 1;
+}
+
 } // namespace
 
 CsvChunker::CsvChunker(std::FILE *input, size_t chunkSize, size_t limit)
@@ -80,23 +101,30 @@ size_t CsvChunker::Boundary(CsvScan &skip)
     const char *const data = buffer_.data();
     const size_t target = pos_ + chunkSize_;
     const size_t window = std::min(size_, target);
-    if (!std::memchr(data + pos_, '"', window - pos_)) {
-        // No quote: every line end ends a record, so the last one does.
-        if (window == size_ && ended_)
-            return size_;
-        const size_t lf = LastOf(data, pos_, window, '\n');
-        const size_t cr = LastOf(data, lf == None ? pos_ : lf + 1, window, '\r');
-        const size_t last = cr != None ? cr : lf;
-        if (last != None)
-            return data[last] == '\r' && data[last + 1] == '\n' ? last + 2 : last + 1;
-        // No line end within a whole chunk: the first record is too long,
-        // which the record by record search below finds.
-    }
-    // Record by record, as reading them would go. Every step moves on: a
-    // record that starts before target has its whole window in the buffer
-    // (Next keeps need_ bytes from pos_ on), so it can always be told.
+    // Record by record, as reading them would go, from pos_ (where a record
+    // begins). Before the next quote every line end ends a record (an
+    // unquoted field runs to a comma or a line end, and a record too long
+    // is passed over to that same line end), so those lines are passed over
+    // whole; the record at the quote's line is told by the record parser.
+    // Every step moves on: a record that starts before target has its whole
+    // window in the buffer (Next keeps need_ bytes from pos_ on), so it can
+    // always be told.
     size_t at = pos_;
     while (at < target && !(at == size_ && ended_)) {
+        const size_t quote = FirstOf(data, at, window, '"');
+        if (quote == None) {
+            if (window == size_ && ended_)
+                return size_;
+            const size_t end = AfterLastLineEnd(data, at, window);
+            if (end != None)
+                return end;
+            if (at != pos_)
+                return at;
+            // No line end within a whole chunk: the first record is too
+            // long, which the record parser finds.
+        } else if (const size_t end = AfterLastLineEnd(data, at, quote); end != None) {
+            at = end;
+        }
         const CsvScan scan = ScanCsvRecord(data, at, size_, ended_, limit_);
         if (scan.kind == CsvScan::NeedMore)
             return at; // never while the buffer holds need_ bytes; Next moves on regardless

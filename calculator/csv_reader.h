@@ -40,16 +40,11 @@ public:
     size_t Position() const { return pos_; }
 
 private:
-    Outcome NextPlain(std::vector<std::string_view> &fields);
-
     size_t limit_;
     std::vector<char> scratch_;
     const char *data_ = nullptr;
     size_t pos_ = 0;
     size_t end_ = 0;
-    // Plain: no quote anywhere and every CR followed by an LF, so each line
-    // is a record and each comma ends a field.
-    bool plain_ = false;
     CsvProblem skipped_ = CsvProblem::None;
     long skippedLines_ = 0;
     CsvProblem problem_ = CsvProblem::None;
