@@ -36,18 +36,18 @@ const char *ReadPlainLine(const char *begin, const char *end, size_t limit, std:
     // the line's LF after it (every CR and quote looked at lies before the
     // line's first LF).
     auto lineEndingCr = [end](const char *at) { return *at == '\r' && at + 1 < end && at[1] == '\n'; };
+    // Only the bytes a record of the limit can span are looked at (so that
+    // no more fields are stored than the record parser would store).
+    const char *const stop = static_cast<size_t>(end - begin) > limit + 2 ? begin + limit + 2 : end;
     const char *lf = nullptr;
 #if defined(__SSE2__)
     // Sixteen bytes at a time: a bit for each comma, LF, and quote or CR.
     const __m128i comma = _mm_set1_epi8(','), newline = _mm_set1_epi8('\n');
     const __m128i quote = _mm_set1_epi8('"'), cr = _mm_set1_epi8('\r');
-    for (const char *block = begin; block < end; block += 16) {
-        // Past the limit without a line end: a record too long.
-        if (static_cast<size_t>(block - begin) > limit + 1)
-            return nullptr;
+    for (const char *block = begin; block < stop; block += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
         unsigned inside = 0xFFFF;
-        if (const auto left = static_cast<size_t>(end - block); left < 16)
+        if (const auto left = static_cast<size_t>(stop - block); left < 16)
             inside = (1u << left) - 1;
         const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline))) & inside;
         const unsigned before = lfs != 0 ? (lfs & (0 - lfs)) - 1 : inside;
@@ -67,15 +67,18 @@ const char *ReadPlainLine(const char *begin, const char *end, size_t limit, std:
         }
     }
 #else
-    lf = static_cast<const char *>(std::memchr(begin, '\n', static_cast<size_t>(end - begin)));
-    const char *const stop = lf ? lf : end;
-    for (const char *at = begin; at < stop; ++at) {
+    lf = static_cast<const char *>(std::memchr(begin, '\n', static_cast<size_t>(stop - begin)));
+    const char *const text = lf ? lf : stop;
+    for (const char *at = begin; at < text; ++at) {
         if ((*at == '"' || *at == '\r') && !lineEndingCr(at))
             return nullptr;
     }
-    for (const void *at; (at = std::memchr(field, ',', static_cast<size_t>(stop - field)));)
+    for (const void *at; (at = std::memchr(field, ',', static_cast<size_t>(text - field)));)
         put(static_cast<const char *>(at));
 #endif
+    // No line end within the bytes a record may span: a record too long.
+    if (!lf && stop != end)
+        return nullptr;
     const char *contentEnd = lf ? lf : end;
     if (lf && lf > begin && lf[-1] == '\r')
         --contentEnd;
