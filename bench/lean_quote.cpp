@@ -166,11 +166,9 @@ int main(int argc, char **argv)
             to = Count(to, r.contracts, t.NumOpt);
             *to++ = ',';
             to = Price(to, r.premiumWhole, r.premiumSixteenths);
-            for (const zv::Single v :
-                 {t.StkCost, t.StkCom, t.StkInv, t.StkRet, t.OptPrem, t.OptCom, t.OptInv, t.OptRet}) {
-                *to++ = ',';
-                to = zv::WritePlainMoney(to, v);
-            }
+            const zv::Single figures[] = {t.StkCost, t.StkCom, t.StkInv, t.StkRet,
+                                          t.OptPrem, t.OptCom, t.OptInv, t.OptRet};
+            to = zv::WriteMoneyAfterCommas(to, figures, 8);
             *to++ = '\n';
             used = static_cast<size_t>(to - output.data());
         }

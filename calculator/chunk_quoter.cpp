@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 #include "calculator/calculate_batch.h"
 #include "calculator/sixteenths.h"
@@ -133,11 +134,9 @@ void ChunkQuoter::WriteRow(QuotedChunk &result, const QuoteRow &row, const Trade
     to = WriteCount(to, row.contracts, trade.NumOpt);
     *to++ = ',';
     to = WritePrice(to, row.premiumWhole, row.premiumSixteenths);
-    for (const Single value : {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet, trade.OptPrem, trade.OptCom,
-                               trade.OptInv, trade.OptRet}) {
-        *to++ = ',';
-        to = WritePlainMoney(to, value);
-    }
+    const Single figures[] = {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet,
+                              trade.OptPrem, trade.OptCom, trade.OptInv, trade.OptRet};
+    to = WriteMoneyAfterCommas(to, figures, std::size(figures));
     *to++ = '\n';
     result.Commit(to);
 }
