@@ -164,6 +164,7 @@ inline char *WriteMoneyAfterCommas(char *to, const Single *values, size_t count)
             _mm_store_si128(reinterpret_cast<__m128i *>(digits), low);
             _mm_store_si128(reinterpret_cast<__m128i *>(digits + 2), high);
             _mm_store_si128(reinterpret_cast<__m128i *>(cents4), cent);
+#pragma GCC unroll 4
             for (unsigned k = 0; k < 4; ++k) {
                 *to++ = ',';
                 if (uncommon >> k & 1) {
