@@ -147,10 +147,12 @@ CsvChunkRecords::Outcome CsvChunkRecords::Next(std::vector<std::string_view> &fi
     return Malformed;
 }
 
-CsvReader::CsvReader(std::FILE *input, size_t chunkSize, size_t limit)
+CsvReader::CsvReader(std::FILE *input, size_t chunkSize, size_t limit, bool readAhead)
     : chunker_(input, chunkSize, limit)
     , records_(limit)
 {
+    if (readAhead)
+        chunker_.ReadAhead(2);
 }
 
 bool CsvReader::Next(std::vector<std::string_view> &fields)

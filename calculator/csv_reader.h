@@ -55,8 +55,10 @@ private:
 class CsvReader {
 public:
     // chunkSize is about how many bytes are read at a time; limit the
-    // longest record (see CsvChunker).
-    explicit CsvReader(std::FILE *input, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit);
+    // longest record (see CsvChunker). With readAhead, the input is read on
+    // a thread of its own (CsvChunker::ReadAhead) and must be read to its end.
+    explicit CsvReader(std::FILE *input, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit,
+                       bool readAhead = false);
 
     // Reads the next record. Returns false at the end of the input, or on a
     // malformed record, which Error() then describes; reading can go on with

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The CSV reader of zvquote on any byte stream: it never crashes, never
 // stops making progress, reads the same records whatever the size of the
-// chunks it reads at a time, and the same records, problems and lines as
-// the record parser alone gives record by record on the whole input (so
-// the reader's shortcuts, its plain lines and its chunks' edges, change
-// nothing); and every record it reads, written back with RFC 4180 quoting,
+// chunks it reads at a time or whether it reads ahead on a thread of its
+// own, and the same records, problems and lines as the record parser alone
+// gives record by record on the whole input (so the reader's shortcuts, its
+// plain lines and its chunks' edges, change nothing); and every record it reads, written back with RFC 4180 quoting,
 // reads back to the same fields in the same order, also with the longest
 // record written as the limit.
 //
@@ -91,12 +91,13 @@ private:
     std::FILE *file_ = nullptr;
 };
 
-// Reads every record; malformed ones are skipped as zvquote does.
-Read ReadAll(const std::string &bytes, size_t chunkSize, size_t limit)
+// Reads every record; malformed ones are skipped as zvquote does. With
+// readAhead, the input is read on a thread of its own.
+Read ReadAll(const std::string &bytes, size_t chunkSize, size_t limit, bool readAhead = false)
 {
     Read read;
     PatternStream stream(bytes, bytes.size());
-    zv::CsvReader reader(stream.File(), chunkSize, limit);
+    zv::CsvReader reader(stream.File(), chunkSize, limit, readAhead);
     std::vector<std::string_view> fields;
     size_t calls = 0;
     long line = 0;
@@ -325,6 +326,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ZV_FUZZ_CHECK(parsed.SameRecords(read) && parsed.errors == read.errors,
                   "the reader's %zu records (problems: %s) are not the parser's %zu (problems: %s)",
                   read.recordEnds.size(), read.errors.c_str(), parsed.recordEnds.size(), parsed.errors.c_str());
+    // Read ahead on a thread of its own, the same.
+    const Read ahead = ReadAll(input, chunkSize, limit, true);
+    ZV_FUZZ_CHECK(ahead.SameRecords(read) && ahead.errors == read.errors, "the records depend on reading ahead");
     // Read in one chunk larger than the whole input, the records are the same
     // (an input shorter than a chunk was read in one already).
     if (chunkSize <= input.size()) {
