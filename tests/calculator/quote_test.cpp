@@ -33,19 +33,22 @@ struct Record {
     long line;
 };
 
-std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit)
+std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit,
+                            bool readAhead = false)
 {
     // fmemopen refuses an empty buffer.
     std::FILE *in =
         text.empty() ? std::fopen("/dev/null", "rb") : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
-    CsvReader reader(in, chunkSize, limit);
     std::vector<Record> records;
-    std::vector<std::string> fields;
-    for (;;) {
-        const bool ok = reader.Next(fields);
-        if (!ok && reader.Error().empty() && reader.AtEnd())
-            break;
-        records.push_back({ok, ok ? fields : std::vector<std::string>{reader.Error()}, reader.RecordLine()});
+    {
+        CsvReader reader(in, chunkSize, limit, readAhead);
+        std::vector<std::string> fields;
+        for (;;) {
+            const bool ok = reader.Next(fields);
+            if (!ok && reader.Error().empty() && reader.AtEnd())
+                break;
+            records.push_back({ok, ok ? fields : std::vector<std::string>{reader.Error()}, reader.RecordLine()});
+        }
     }
     std::fclose(in);
     return records;
@@ -94,8 +97,10 @@ void ExpectReadings(const std::vector<Reading> &readings)
     for (const Reading &r : readings) {
         SCOPED_TRACE(r.what);
         EXPECT_EQ(ReadAll(r.text, size_t{1} << 20, r.limit), r.records);
-        for (size_t chunk : {1, 3, 7})
+        for (size_t chunk : {1, 3, 7}) {
             EXPECT_EQ(ReadAll(r.text, chunk, r.limit), r.records) << "read " << chunk << " bytes at a time";
+            EXPECT_EQ(ReadAll(r.text, chunk, r.limit, true), r.records) << "read ahead " << chunk << " bytes at a time";
+        }
     }
 }
 
@@ -232,28 +237,32 @@ ssize_t ReadFailing(void *cookie, char *buffer, size_t size)
     return static_cast<ssize_t>(n);
 }
 
+// Read as it comes and read ahead on a thread of its own alike.
 TEST(CsvReaderTest, AReadErrorPartWayEndsTheInputAndIsReported)
 {
-    FailingText in;
-    for (int i = 0; i < 1000; ++i) {
-        in.text += "name " + std::to_string(i) + "," + std::to_string(i) + "\n";
-        if (i == 599)
-            in.good = in.text.size();
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead ? "reading ahead" : "reading as it comes");
+        FailingText in;
+        for (int i = 0; i < 1000; ++i) {
+            in.text += "name " + std::to_string(i) + "," + std::to_string(i) + "\n";
+            if (i == 599)
+                in.good = in.text.size();
+        }
+        std::FILE *stream = fopencookie(&in, "rb", {ReadFailing, nullptr, nullptr, nullptr});
+        ASSERT_TRUE(stream);
+        // Chunks far smaller than the input, so the error comes after many reads.
+        CsvReader reader(stream, 256, 64, readAhead);
+        std::vector<std::string> fields;
+        int records = 0;
+        while (reader.Next(fields)) {
+            EXPECT_EQ(fields, (Fields{"name " + std::to_string(records), std::to_string(records)}));
+            ++records;
+        }
+        EXPECT_TRUE(reader.Error().empty()) << reader.Error();
+        EXPECT_EQ(records, 600);
+        EXPECT_EQ(reader.ReadError(), EIO);
+        std::fclose(stream);
     }
-    std::FILE *stream = fopencookie(&in, "rb", {ReadFailing, nullptr, nullptr, nullptr});
-    ASSERT_TRUE(stream);
-    // Chunks far smaller than the input, so the error comes after many reads.
-    CsvReader reader(stream, 256, 64);
-    std::vector<std::string> fields;
-    int records = 0;
-    while (reader.Next(fields)) {
-        EXPECT_EQ(fields, (Fields{"name " + std::to_string(records), std::to_string(records)}));
-        ++records;
-    }
-    EXPECT_TRUE(reader.Error().empty()) << reader.Error();
-    EXPECT_EQ(records, 600);
-    EXPECT_EQ(reader.ReadError(), EIO);
-    std::fclose(stream);
 }
 
 struct BadQuote {
