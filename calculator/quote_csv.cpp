@@ -173,7 +173,7 @@ void QuoteOnOneThread(CsvChunker &chunker, CsvChunk &chunk, size_t from, const C
 }
 
 // How many chunks' bytes are read before they are needed.
-constexpr unsigned ReadAheadBlocks = 4;
+constexpr unsigned ReadAheadBlocks = 6;
 
 // The same on `jobs` threads: this one reads the chunks and hands them over
 // (two a thread in flight, at most 16 more than the threads), and writes each
