@@ -104,8 +104,7 @@ void ChunkQuoter::Quote(const CsvChunk &chunk, size_t from, QuotedChunk &result)
 void ChunkQuoter::Write(QuotedChunk &result)
 {
     CalculateBatch(trades_.data(), count_, schedule_);
-    for (size_t i = 0; i < count_; ++i)
-        WriteRow(result, rows_[i], trades_[i]);
+    WriteRows(result);
     count_ = 0;
 }
 
@@ -120,25 +119,29 @@ char *ChunkQuoter::WritePrice(char *to, std::string_view whole, int sixteenths) 
 
 // The texts are what the key filters take, none of them a character that
 // CSV would quote, so they are written as they are.
-void ChunkQuoter::WriteRow(QuotedChunk &result, const QuoteRow &row, const Trade &trade) const
+void ChunkQuoter::WriteRows(QuotedChunk &result) const
 {
-    const size_t texts =
-        row.company.size() + row.shares.size() + row.contracts.size() + row.priceWhole.size() + row.premiumWhole.size();
-    char *to = result.Room(texts + 5 * 16 + 10 * NumberRoom);
-    to = CopyText(to, row.company);
-    *to++ = ',';
-    to = WriteCount(to, row.shares, trade.NumShares);
-    *to++ = ',';
-    to = WritePrice(to, row.priceWhole, row.priceSixteenths);
-    *to++ = ',';
-    to = WriteCount(to, row.contracts, trade.NumOpt);
-    *to++ = ',';
-    to = WritePrice(to, row.premiumWhole, row.premiumSixteenths);
-    const Single figures[] = {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet,
-                              trade.OptPrem, trade.OptCom, trade.OptInv, trade.OptRet};
-    to = WriteMoneyAfterCommas(to, figures, std::size(figures));
-    *to++ = '\n';
-    result.Commit(to);
+    for (size_t i = 0; i < count_; ++i) {
+        const QuoteRow &row = rows_[i];
+        const Trade &trade = trades_[i];
+        const size_t texts = row.company.size() + row.shares.size() + row.contracts.size() + row.priceWhole.size()
+            + row.premiumWhole.size();
+        char *to = result.Room(texts + 5 * 16 + 10 * NumberRoom);
+        to = CopyText(to, row.company);
+        *to++ = ',';
+        to = WriteCount(to, row.shares, trade.NumShares);
+        *to++ = ',';
+        to = WritePrice(to, row.priceWhole, row.priceSixteenths);
+        *to++ = ',';
+        to = WriteCount(to, row.contracts, trade.NumOpt);
+        *to++ = ',';
+        to = WritePrice(to, row.premiumWhole, row.premiumSixteenths);
+        const Single figures[] = {trade.StkCost, trade.StkCom, trade.StkInv, trade.StkRet,
+                                  trade.OptPrem, trade.OptCom, trade.OptInv, trade.OptRet};
+        to = WriteMoneyAfterCommas(to, figures, std::size(figures));
+        *to++ = '\n';
+        result.Commit(to);
+    }
 }
 
 } // namespace zv
