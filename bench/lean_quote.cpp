@@ -5,8 +5,9 @@
 // field (the company's letters, blanks and "."; digits in the counts; digits
 // and one "." in the prices, at most 15 sixteenths), the same arithmetic (the
 // batch calculation, several trades side by side) and byte for byte the same
-// output, with nothing else: no quoted fields, no record limit or recovery,
-// no chunks, no threads. Lines and fields are found with memchr, numbers read
+// output, with nothing else: a company name may be in quotes (with no quote,
+// comma or line break inside), no other quoted field, no record limit or
+// recovery, no chunks, no threads. Lines and fields are found with memchr, numbers read
 // by plain digit loops and written with zvquote's own number writers (so
 // that what is compared is everything around them), every text written
 // straight from the input buffer.
@@ -165,11 +166,9 @@ int main(int argc, char **argv)
             to = Count(to, r.contracts, t.NumOpt);
             *to++ = ',';
             to = Price(to, r.premiumWhole, r.premiumSixteenths);
-            for (const zv::Single v :
-                 {t.StkCost, t.StkCom, t.StkInv, t.StkRet, t.OptPrem, t.OptCom, t.OptInv, t.OptRet}) {
-                *to++ = ',';
-                to = zv::WritePlainMoney(to, v);
-            }
+            const zv::Single figures[] = {t.StkCost, t.StkCom, t.StkInv, t.StkRet,
+                                          t.OptPrem, t.OptCom, t.OptInv, t.OptRet};
+            to = zv::WriteMoneyAfterCommas(to, figures, 8);
             *to++ = '\n';
             used = static_cast<size_t>(to - output.data());
         }
@@ -204,7 +203,19 @@ int main(int argc, char **argv)
             }
             std::string_view fields[5];
             size_t n = 0;
-            for (const char *field = text.data(), *last = text.data() + text.size();; ++n) {
+            const char *field = text.data(), *const last = text.data() + text.size();
+            if (field != last && *field == '"') {
+                // A company name in quotes: up to the next quote, then a comma
+                // (anything else keeps its quote, which the check refuses).
+                const char *close =
+                    static_cast<const char *>(std::memchr(field + 1, '"', static_cast<size_t>(last - field - 1)));
+                if (close && close + 1 != last && close[1] == ',') {
+                    fields[0] = std::string_view(field + 1, static_cast<size_t>(close - field - 1));
+                    field = close + 2;
+                    n = 1;
+                }
+            }
+            for (;; ++n) {
                 const char *comma =
                     static_cast<const char *>(std::memchr(field, ',', static_cast<size_t>(last - field)));
                 if (n < 5)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 
 #include "calculator/calculate_batch.h"
 #include "calculator/sixteenths.h"
@@ -104,8 +105,7 @@ void ChunkQuoter::Quote(const CsvChunk &chunk, size_t from, QuotedChunk &result)
 void ChunkQuoter::Write(QuotedChunk &result)
 {
     CalculateBatch(trades_.data(), count_, schedule_);
-    for (size_t i = 0; i < count_; ++i)
-        WriteRow(result, rows_[i], trades_[i]);
+    WriteRows(result);
     count_ = 0;
 }
 
@@ -120,27 +120,30 @@ char *ChunkQuoter::WritePrice(char *to, std::string_view whole, int sixteenths) 
 
 // The texts are what the key filters take, none of them a character that
 // CSV would quote, so they are written as they are.
-void ChunkQuoter::WriteRow(QuotedChunk &result, const QuoteRow &row, const Trade &trade) const
+void ChunkQuoter::WriteRows(QuotedChunk &result) const
 {
-    const size_t texts =
-        row.company.size() + row.shares.size() + row.contracts.size() + row.priceWhole.size() + row.premiumWhole.size();
-    // The two counts and the results are numbers.
-    char *to = result.Room(texts + 5 * 16 + (2 + ResultCount) * NumberRoom);
-    to = CopyText(to, row.company);
-    *to++ = ',';
-    to = WriteCount(to, row.shares, trade.NumShares);
-    *to++ = ',';
-    to = WritePrice(to, row.priceWhole, row.priceSixteenths);
-    *to++ = ',';
-    to = WriteCount(to, row.contracts, trade.NumOpt);
-    *to++ = ',';
-    to = WritePrice(to, row.premiumWhole, row.premiumSixteenths);
-    for (const TradeResult &result : TradeResults) {
+    for (size_t i = 0; i < count_; ++i) {
+        const QuoteRow &row = rows_[i];
+        const Trade &trade = trades_[i];
+        const size_t texts = row.company.size() + row.shares.size() + row.contracts.size() + row.priceWhole.size()
+            + row.premiumWhole.size();
+        char *to = result.Room(texts + 5 * 16 + (2 + ResultCount) * NumberRoom);
+        to = CopyText(to, row.company);
         *to++ = ',';
-        to = WritePlainMoney(to, trade.*result.field);
+        to = WriteCount(to, row.shares, trade.NumShares);
+        *to++ = ',';
+        to = WritePrice(to, row.priceWhole, row.priceSixteenths);
+        *to++ = ',';
+        to = WriteCount(to, row.contracts, trade.NumOpt);
+        *to++ = ',';
+        to = WritePrice(to, row.premiumWhole, row.premiumSixteenths);
+        Single figures[ResultCount];
+        for (size_t k = 0; k < ResultCount; ++k)
+            figures[k] = trade.*TradeResults[k].field;
+        to = WriteMoneyAfterCommas(to, figures, std::size(figures));
+        *to++ = '\n';
+        result.Commit(to);
     }
-    *to++ = '\n';
-    result.Commit(to);
 }
 
 } // namespace zv

@@ -73,7 +73,7 @@ public:
 
 private:
     void Write(QuotedChunk &result);
-    void WriteRow(QuotedChunk &result, const QuoteRow &row, const Trade &trade) const;
+    void WriteRows(QuotedChunk &result) const;
     char *WritePrice(char *to, std::string_view whole, int sixteenths) const;
 
     const CommissionSchedule &schedule_;

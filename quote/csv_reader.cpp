@@ -11,9 +11,15 @@ namespace zv {
 
 namespace {
 
-// Splits text[begin, end) at every comma into fields; up to 16 bytes after
-// end may be read.
-void SplitAtCommas(const char *begin, const char *end, std::vector<std::string_view> &fields)
+// Reads the line at begin as a record when it is a plain one: it holds no
+// quote and no CR but one just before its LF, it ends with an LF before end
+// or runs to end, and it is at most limit bytes long (its line end not
+// counted). Such a line is one record, each comma ending a field, as
+// ReadCsvRecord would read it. Returns the start of the next line, or null
+// (with fields meaningless) when the line is not plain; lineEnd says whether
+// it ended with one. Up to 16 bytes after end may be read.
+const char *ReadPlainLine(const char *begin, const char *end, size_t limit, std::vector<std::string_view> &fields,
+                          bool &lineEnd)
 {
     size_t count = 0;
     const char *field = begin;
@@ -26,37 +32,66 @@ void SplitAtCommas(const char *begin, const char *end, std::vector<std::string_v
         ++count;
         field = fieldEnd + 1;
     };
+    // A CR or a quote at `at` leaves the line plain only if it is a CR with
+    // the line's LF after it (every CR and quote looked at lies before the
+    // line's first LF).
+    auto lineEndingCr = [end](const char *at) { return *at == '\r' && at + 1 < end && at[1] == '\n'; };
+    // Only the bytes a record of the limit can span are looked at (so that
+    // no more fields are stored than the record parser would store).
+    const char *const stop = static_cast<size_t>(end - begin) > limit + 2 ? begin + limit + 2 : end;
+    const char *lf = nullptr;
 #if defined(__SSE2__)
-    // Sixteen bytes at a time: a bit for each comma among them.
-    const __m128i comma = _mm_set1_epi8(',');
-    for (const char *block = begin; block < end; block += 16) {
+    // Sixteen bytes at a time: a bit for each comma, LF, and quote or CR.
+    const __m128i comma = _mm_set1_epi8(','), newline = _mm_set1_epi8('\n');
+    const __m128i quote = _mm_set1_epi8('"'), cr = _mm_set1_epi8('\r');
+    for (const char *block = begin; block < stop; block += 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block));
-        auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma)));
-        if (const auto left = static_cast<size_t>(end - block); left < 16)
-            commas &= (1u << left) - 1;
+        unsigned inside = 0xFFFF;
+        if (const auto left = static_cast<size_t>(stop - block); left < 16)
+            inside = (1u << left) - 1;
+        const auto lfs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, newline))) & inside;
+        const unsigned before = lfs != 0 ? (lfs & (0 - lfs)) - 1 : inside;
+        auto odd = static_cast<unsigned>(
+                       _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, cr))))
+            & before;
+        for (; odd != 0; odd &= odd - 1) {
+            if (!lineEndingCr(block + __builtin_ctz(odd)))
+                return nullptr;
+        }
+        auto commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, comma))) & before;
         for (; commas != 0; commas &= commas - 1)
             put(block + __builtin_ctz(commas));
+        if (lfs != 0) {
+            lf = block + __builtin_ctz(lfs);
+            break;
+        }
     }
 #else
-    for (const void *at; (at = std::memchr(field, ',', static_cast<size_t>(end - field)));)
+    lf = static_cast<const char *>(std::memchr(begin, '\n', static_cast<size_t>(stop - begin)));
+    const char *const text = lf ? lf : stop;
+    for (const char *at = begin; at < text; ++at) {
+        if ((*at == '"' || *at == '\r') && !lineEndingCr(at))
+            return nullptr;
+    }
+    for (const void *at; (at = std::memchr(field, ',', static_cast<size_t>(text - field)));)
         put(static_cast<const char *>(at));
 #endif
-    put(end);
+    // No line end within the bytes a record may span: a record too long.
+    if (!lf && stop != end)
+        return nullptr;
+    const char *contentEnd = lf ? lf : end;
+    if (lf && lf > begin && lf[-1] == '\r')
+        --contentEnd;
+    // A CR as the chunk's last byte ends the line alone (and had no LF to
+    // be told by above).
+    else if (!lf && end > begin && end[-1] == '\r')
+        return nullptr;
+    if (static_cast<size_t>(contentEnd - begin) > limit)
+        return nullptr;
+    put(contentEnd);
     fields.resize(count);
-}
-
-// True when every CR in data[begin, end) has an LF after it.
-bool CarriageReturnsEndLines(const char *data, size_t begin, size_t end)
-{
-    for (size_t at = begin; at < end;) {
-        const void *cr = std::memchr(data + at, '\r', end - at);
-        if (!cr)
-            return true;
-        at = static_cast<size_t>(static_cast<const char *>(cr) - data) + 1;
-        if (at == end || data[at] != '\n')
-            return false;
-    }
-    return true;
+    lineEnd = lf != nullptr;
+    return lf ? lf + 1 : end;
 }
 
 } // namespace
@@ -74,31 +109,9 @@ void CsvChunkRecords::Start(const CsvChunk &chunk, size_t from)
     end_ = chunk.skipped == CsvProblem::None ? chunk.end : from;
     skipped_ = chunk.skipped;
     skippedLines_ = chunk.skippedLines;
-    plain_ = skipped_ == CsvProblem::None && !std::memchr(data_ + pos_, '"', end_ - pos_)
-        && CarriageReturnsEndLines(data_, pos_, end_);
     problem_ = CsvProblem::None;
     recordLines_ = 0;
     lines_ = 0;
-}
-
-CsvChunkRecords::Outcome CsvChunkRecords::NextPlain(std::vector<std::string_view> &fields)
-{
-    const char *const data = data_;
-    const char *const begin = data + pos_;
-    const void *lf = std::memchr(begin, '\n', end_ - pos_);
-    const char *const lineEnd = lf ? static_cast<const char *>(lf) : data + end_;
-    const char *contentEnd = lineEnd;
-    if (contentEnd > begin && contentEnd[-1] == '\r')
-        --contentEnd;
-    pos_ = static_cast<size_t>(lineEnd - data) + (lf ? 1 : 0);
-    if (static_cast<size_t>(contentEnd - begin) > limit_) {
-        problem_ = CsvProblem::RecordTooLong;
-        lines_ += lf ? 1 : 0;
-        return Malformed;
-    }
-    SplitAtCommas(begin, contentEnd, fields);
-    lines_ += lf ? 1 : 0;
-    return Record;
 }
 
 CsvChunkRecords::Outcome CsvChunkRecords::Next(std::vector<std::string_view> &fields)
@@ -113,8 +126,13 @@ CsvChunkRecords::Outcome CsvChunkRecords::Next(std::vector<std::string_view> &fi
     }
     if (pos_ == end_)
         return End;
-    if (plain_)
-        return NextPlain(fields);
+    // Most lines are plain records; the others are read as the format has it.
+    bool lineEnd = false;
+    if (const char *next = ReadPlainLine(data_ + pos_, data_ + end_, limit_, fields, lineEnd)) {
+        pos_ = static_cast<size_t>(next - data_);
+        lines_ += lineEnd ? 1 : 0;
+        return Record;
+    }
     const CsvScan scan = ReadCsvRecord(data_, pos_, end_, true, limit_, {fields, scratch_.data()});
     lines_ += scan.lines;
     if (scan.kind == CsvScan::Record) {
@@ -129,10 +147,12 @@ CsvChunkRecords::Outcome CsvChunkRecords::Next(std::vector<std::string_view> &fi
     return Malformed;
 }
 
-CsvReader::CsvReader(std::FILE *input, size_t chunkSize, size_t limit)
+CsvReader::CsvReader(std::FILE *input, size_t chunkSize, size_t limit, bool readAhead)
     : chunker_(input, chunkSize, limit)
     , records_(limit)
 {
+    if (readAhead)
+        chunker_.ReadAhead(2);
 }
 
 bool CsvReader::Next(std::vector<std::string_view> &fields)

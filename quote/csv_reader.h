@@ -40,16 +40,11 @@ public:
     size_t Position() const { return pos_; }
 
 private:
-    Outcome NextPlain(std::vector<std::string_view> &fields);
-
     size_t limit_;
     std::vector<char> scratch_;
     const char *data_ = nullptr;
     size_t pos_ = 0;
     size_t end_ = 0;
-    // Plain: no quote anywhere and every CR followed by an LF, so each line
-    // is a record and each comma ends a field.
-    bool plain_ = false;
     CsvProblem skipped_ = CsvProblem::None;
     long skippedLines_ = 0;
     CsvProblem problem_ = CsvProblem::None;
@@ -60,8 +55,10 @@ private:
 class CsvReader {
 public:
     // chunkSize is about how many bytes are read at a time; limit the
-    // longest record (see CsvChunker).
-    explicit CsvReader(std::FILE *input, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit);
+    // longest record (see CsvChunker). With readAhead, the input is read on
+    // a thread of its own (CsvChunker::ReadAhead) and must be read to its end.
+    explicit CsvReader(std::FILE *input, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit,
+                       bool readAhead = false);
 
     // Reads the next record. Returns false at the end of the input, or on a
     // malformed record, which Error() then describes; reading can go on with

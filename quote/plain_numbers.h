@@ -60,6 +60,37 @@ inline char *BelowHundredMillion(char *to, std::uint32_t v)
     return to + (8 - zeros);
 }
 
+#if defined(__SSE2__)
+// The same for the four 32-bit lanes of v, each below 10^8, all side by side
+// in sixteen-bit lanes: the first two values' digits in low (the first in its
+// low half), the others' in high.
+inline void FourTimesEightDigits(__m128i v, __m128i &low, __m128i &high)
+{
+    // Each value's upper and lower four digits: v / 10^4 is
+    // (v * 0xD1B71759) >> 45, two lanes at a time.
+    const __m128i tenThousandth = _mm_set1_epi32(static_cast<int>(0xD1B71759u));
+    const __m128i even = _mm_srli_epi64(_mm_mul_epu32(v, tenThousandth), 45);
+    const __m128i odd = _mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(v, 32), tenThousandth), 45);
+    const __m128i upper = _mm_or_si128(even, _mm_slli_epi64(odd, 32));
+    const __m128i lower = _mm_sub_epi32(v, _mm_madd_epi16(upper, _mm_set1_epi32(10000)));
+    // Sixteen-bit lanes, each value's upper four digits before its lower.
+    const __m128i fours = _mm_or_si128(upper, _mm_slli_epi32(lower, 16));
+    // Each four into two pairs (x / 100 is (x * 5243) >> 19 below 10^4),
+    // each pair into a tens and a units digit (y / 10 is (y * 6554) >> 16
+    // below 100), the tens digit in the lane's low byte.
+    const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
+    const __m128i rest = _mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100)));
+    const __m128i tenth = _mm_set1_epi16(6554), ten = _mm_set1_epi16(10);
+    auto digits = [&](__m128i pair) {
+        const __m128i tens = _mm_mulhi_epu16(pair, tenth);
+        return _mm_or_si128(tens, _mm_slli_epi16(_mm_sub_epi16(pair, _mm_mullo_epi16(tens, ten)), 8));
+    };
+    const __m128i first = digits(hundreds), second = digits(rest);
+    low = _mm_unpacklo_epi16(first, second);
+    high = _mm_unpackhi_epi16(first, second);
+}
+#endif
+
 // The uncommon values: large, or past the single range (hundredths is the
 // value times 100).
 char *LargeMoney(char *to, Single value, double hundredths);
@@ -95,6 +126,70 @@ inline char *WritePlainMoney(char *to, Single value)
     }
 #endif
     return LargeMoney(to, value, hundredths);
+}
+
+// Writes values[0 .. count), each after a comma, as WritePlainMoney writes
+// them; four at a time, side by side.
+inline char *WriteMoneyAfterCommas(char *to, const Single *values, size_t count)
+{
+    using namespace plain_numbers;
+    size_t done = 0;
+#if defined(__SSE2__)
+    if (LittleEndian) {
+        for (const size_t fours = count / 4 * 4; done < fours; done += 4) {
+            // Each value's hundredths, rounded in the current mode to 32
+            // bits, as WritePlainMoney rounds them; out of range (or not a
+            // number) the lowest 32-bit value, which is left to it.
+            const __m128 four = _mm_loadu_ps(values + done);
+            const __m128d hundred = _mm_set1_pd(100.0);
+            const __m128i cents =
+                _mm_unpacklo_epi64(_mm_cvtpd_epi32(_mm_mul_pd(_mm_cvtps_pd(four), hundred)),
+                                   _mm_cvtpd_epi32(_mm_mul_pd(_mm_cvtps_pd(_mm_movehl_ps(four, four)), hundred)));
+            const __m128i sign = _mm_srai_epi32(cents, 31);
+            const __m128i magnitude = _mm_sub_epi32(_mm_xor_si128(cents, sign), sign);
+            const auto negative = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(cents)));
+            const auto uncommon = static_cast<unsigned>(
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(cents, _mm_set1_epi32(INT32_MIN)))));
+            // Dollars (m / 100 is (m * 0x51EB851F) >> 37) and cents (below
+            // 100, so sixteen bits of the difference tell them).
+            const __m128i hundredth = _mm_set1_epi32(0x51EB851F);
+            const __m128i dollars = _mm_or_si128(
+                _mm_srli_epi64(_mm_mul_epu32(magnitude, hundredth), 37),
+                _mm_slli_epi64(_mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(magnitude, 32), hundredth), 37), 32));
+            const __m128i cent = _mm_sub_epi16(magnitude, _mm_mullo_epi16(dollars, _mm_set1_epi16(100)));
+            __m128i low, high;
+            FourTimesEightDigits(dollars, low, high);
+            alignas(16) std::uint64_t digits[4];
+            alignas(16) std::uint32_t cents4[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(digits), low);
+            _mm_store_si128(reinterpret_cast<__m128i *>(digits + 2), high);
+            _mm_store_si128(reinterpret_cast<__m128i *>(cents4), cent);
+#pragma GCC unroll 4
+            for (unsigned k = 0; k < 4; ++k) {
+                *to++ = ',';
+                if (uncommon >> k & 1) {
+                    to = WritePlainMoney(to, values[done + k]);
+                    continue;
+                }
+                *to = '-';
+                to += negative >> k & 1;
+                // Leading zeros left out, the last dollar digit kept.
+                const int zeros = __builtin_ctzll(digits[k] | (1ULL << 56)) / 8;
+                const std::uint64_t text = (digits[k] >> (8 * zeros)) | 0x3030303030303030ULL;
+                std::memcpy(to, &text, sizeof text);
+                to += 8 - zeros;
+                to[0] = '.';
+                std::memcpy(to + 1, Pairs + 2 * (cents4[k] & 0xFFFF), 2);
+                to += 3;
+            }
+        }
+    }
+#endif
+    for (; done < count; ++done) {
+        *to++ = ',';
+        to = WritePlainMoney(to, values[done]);
+    }
+    return to;
 }
 
 inline char *WriteWholeNumber(char *to, Single value)

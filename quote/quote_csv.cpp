@@ -182,6 +182,9 @@ void QuoteOnOneThread(CsvChunker &chunker, CsvChunk &chunk, size_t from, const C
     }
 }
 
+// How many chunks' bytes are read before they are needed.
+constexpr unsigned ReadAheadBlocks = 6;
+
 // The same on `jobs` threads: this one reads the chunks and hands them over
 // (two a thread in flight, at most 16 more than the threads), and writes each
 // quoted one in input order.
@@ -197,6 +200,9 @@ void QuoteOnThreads(CsvChunker &chunker, CsvChunk &first, size_t from, const Com
         return;
     }
     slots[1].from = slots[1].chunk.begin;
+    // The input is read to its end from here on: it is read on a thread of
+    // its own, so that this one only finds the chunks' edges and writes.
+    chunker.ReadAhead(ReadAheadBlocks);
     QuoteThreads threads(schedule, jobs);
     threads.Quote(slots[0]);
     threads.Quote(slots[1]);

@@ -18,10 +18,13 @@
 #      (the program's logic through the real widgets, offscreen), and a real
 #      Tab through a private X server until the X server has the results
 #      repainted, zvcalc beside the bare window, alternating;
-#   4. batch: zvquote --csv on ten million generated trades against a lean
-#      program doing the same job (bench/lean_quote.cpp), on one core (time
-#      and callgrind instructions a row) and on every core (--jobs), and its
-#      peak memory;
+#   4. batch: zvquote --csv on ten million generated trades with some company
+#      names in quotes and some CR LF line ends against a lean program doing
+#      the same job (bench/lean_quote.cpp), on one core (time and callgrind
+#      instructions a row; also on the plain file), and on k cores (k =
+#      nproc) against one thread and against k processes of one thread
+#      quoting the rows cut in k files, with the load average; its peak
+#      memory;
 #   5. python: the Python module's quote_many on the same ten million trades,
 #      against zvquote --csv and against NumPy doing the same arithmetic in
 #      float64 (bench/quote_many_bench.py).
@@ -199,15 +202,21 @@ fi
 if wanted batch; then
 echo
 echo "== Batch: zvquote --csv against its lean floor, on one core and on every core"
-# Ten million generated trades (some 330 MB), the output to /dev/null. One
-# core: zvquote --jobs 1 and bench/lean_quote.cpp (the same job and output on
-# plain input, nothing else) run alternately, 7 of each; their CPU time
-# compared pair by pair, the median of the ratios (the machine may be shared
-# and its speed drift; a pair run back to back sees the same machine). Every
-# core: --jobs N against --jobs 1, alternately, wall time, the median of the
-# pairs' ratios.
-"$build/bench/zvgentrades" 10000000 >"$work/trades-10m.csv"
-"$build/bench/zvgentrades" 10000 >"$work/trades-10k.csv"
+# Ten million generated trades (some 330 MB), 2 % of the company names in
+# quotes and 1 % of the lines ended by CR LF as a spreadsheet may write them
+# (zvgentrades N quoted), the output to /dev/null; the same trades without
+# quotes or CR for the plain-file figures. One core: zvquote --jobs 1 and
+# bench/lean_quote.cpp (the same job and output, nothing else) run
+# alternately, 7 of each; their CPU time compared pair by pair, the median
+# of the ratios (the machine may be shared and its speed drift; a pair run
+# back to back sees the same machine). k cores (k = nproc): --jobs k against
+# --jobs 1, and against the same rows cut into k files quoted by k processes
+# of --jobs 1 at once, alternately, wall time, the median of the pairs'
+# ratios. The load average is printed before and after, since other work on
+# the machine takes cores from both.
+"$build/bench/zvgentrades" 10000000 quoted >"$work/trades-10m.csv"
+"$build/bench/zvgentrades" 10000000 >"$work/plain-10m.csv"
+"$build/bench/zvgentrades" 10000 quoted >"$work/trades-10k.csv"
 times() { # COMMAND... -> "wall_ms cpu_ms peak_kB"
   local start end
   start=$(date +%s%N)
@@ -220,50 +229,85 @@ ratios() { # FILE_A FILE_B COLUMN -> median of a/b, median a, median b (pair by 
   echo "$(cut -d' ' -f1 "$work/pairs.txt" | median) $(cut -d' ' -f2 "$work/pairs.txt" | median)" \
        "$(cut -d' ' -f3 "$work/pairs.txt" | median)"
 }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
 quote=("$build/zvquote" --defaults)
 lean=("$build/bench/zvleanquote")
 cores=$(nproc)
 cmp <("${quote[@]}" --jobs 1 --csv "$work/trades-10k.csv") <("${lean[@]}" "$work/trades-10k.csv") \
   || { echo "zvquote and the lean floor differ" >&2; exit 1; }
+cmp <("${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv") <("${lean[@]}" "$work/trades-10m.csv") \
+  || { echo "zvquote and the lean floor differ" >&2; exit 1; }
 cmp <("${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv") <("${quote[@]}" --jobs "$cores" --csv "$work/trades-10m.csv") \
   || { echo "--jobs $cores differs from --jobs 1" >&2; exit 1; }
-: >"$work/one.txt"; : >"$work/lean.txt"
-for _ in 1 2 3 4 5 6 7; do
-  times "${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv" >>"$work/one.txt"
-  times "${lean[@]}" "$work/trades-10m.csv" >>"$work/lean.txt"
+echo "load average before: $(load) ($cores processors)"
+for file in trades plain; do
+  : >"$work/one.txt"; : >"$work/lean.txt"
+  for _ in 1 2 3 4 5 6 7; do
+    times "${quote[@]}" --jobs 1 --csv "$work/$file-10m.csv" >>"$work/one.txt"
+    times "${lean[@]}" "$work/$file-10m.csv" >>"$work/lean.txt"
+  done
+  read -r ratio one_ms lean_ms < <(ratios "$work/one.txt" "$work/lean.txt" 2)
+  awk -v r="$ratio" -v q="$one_ms" -v l="$lean_ms" -v f="$( [ "$file" = trades ] && echo "quoted names, CR LF" || echo "the plain file")" 'BEGIN {
+    printf "one core (%s): zvquote %d ms CPU (%.2f M rows/s), lean floor %d ms (%.2f M rows/s): %.2f x (goal 1.0)\n",
+           f, q, 10000 / q, l, 10000 / l, r
+  }'
 done
-read -r ratio one_ms lean_ms < <(ratios "$work/one.txt" "$work/lean.txt" 2)
-awk -v r="$ratio" -v q="$one_ms" -v l="$lean_ms" 'BEGIN {
-  printf "one core:  zvquote %d ms CPU (%.2f M rows/s), lean floor %d ms (%.2f M rows/s): %.2f x (goal 1.2)\n",
-         q, 10000 / q, l, 10000 / l, r
-}'
 if command -v valgrind >/dev/null; then
   # Instructions a row: 200,000 rows less an empty input, counted by callgrind.
-  "$build/bench/zvgentrades" 200000 >"$work/trades-200k.csv"
+  "$build/bench/zvgentrades" 200000 quoted >"$work/trades-200k.csv"
+  "$build/bench/zvgentrades" 200000 >"$work/plain-200k.csv"
   "$build/bench/zvgentrades" 0 >"$work/trades-0.csv"
   instructions() { # COMMAND... FILE -> instructions
     valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" 2>&1 >/dev/null \
       | sed -n 's/.*Collected : \([0-9]*\).*/\1/p'
   }
-  q_rows=$(( $(instructions "${quote[@]}" --jobs 1 --csv "$work/trades-200k.csv") \
-           - $(instructions "${quote[@]}" --jobs 1 --csv "$work/trades-0.csv") ))
-  l_rows=$(( $(instructions "${lean[@]}" "$work/trades-200k.csv") - $(instructions "${lean[@]}" "$work/trades-0.csv") ))
-  awk -v q="$q_rows" -v l="$l_rows" 'BEGIN {
-    printf "instructions a row (callgrind): zvquote %d (goal 2000), lean floor %d: %.2f x\n", q / 200000, l / 200000, q / l
-  }'
+  q_empty=$(instructions "${quote[@]}" --jobs 1 --csv "$work/trades-0.csv")
+  l_empty=$(instructions "${lean[@]}" "$work/trades-0.csv")
+  for file in trades plain; do
+    q_rows=$(( $(instructions "${quote[@]}" --jobs 1 --csv "$work/$file-200k.csv") - q_empty ))
+    l_rows=$(( $(instructions "${lean[@]}" "$work/$file-200k.csv") - l_empty ))
+    awk -v q="$q_rows" -v l="$l_rows" -v f="$( [ "$file" = trades ] && echo "quoted names, CR LF" || echo "the plain file")" 'BEGIN {
+      printf "instructions a row (callgrind, %s): zvquote %d, lean floor %d: %.2f x\n", f, q / 200000, l / 200000, q / l
+    }'
+  done
 fi
+# The rows cut into k files of as many rows each, each with the header.
+split_rows() { # K -> $work/part-K-*.csv
+  local rows per
+  rows=$(( $(wc -l <"$work/trades-10m.csv") - 1 ))
+  per=$(( (rows + $1 - 1) / $1 ))
+  tail -n +2 "$work/trades-10m.csv" | split -l "$per" -d -a 3 - "$work/body-$1-"
+  for body in "$work/body-$1-"*; do
+    { head -n 1 "$work/trades-10m.csv"; cat "$body"; } >"$work/part-$1-${body##*-}.csv"
+    rm "$body"
+  done
+}
+processes() { # K -> "wall_ms": k processes of --jobs 1 at once, one file each
+  local start end
+  start=$(date +%s%N)
+  for part in "$work/part-$1-"*.csv; do "${quote[@]}" --jobs 1 --csv "$part" >/dev/null & done
+  wait
+  end=$(date +%s%N)
+  echo "$(( (end - start) / 1000000 )) 0 0"
+}
 for jobs in $( [ "$cores" -gt 8 ] && echo 8 ) "$cores"; do
-  : >"$work/single.txt"; : >"$work/many.txt"
+  split_rows "$jobs"
+  : >"$work/single.txt"; : >"$work/many.txt"; : >"$work/processes.txt"
   for _ in 1 2 3 4 5 6 7; do
     times "${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv" >>"$work/single.txt"
     times "${quote[@]}" --jobs "$jobs" --csv "$work/trades-10m.csv" >>"$work/many.txt"
+    processes "$jobs" >>"$work/processes.txt"
   done
+  rm -f "$work/part-$jobs-"*.csv
   read -r ratio s_ms m_ms < <(ratios "$work/single.txt" "$work/many.txt" 1)
-  awk -v r="$ratio" -v s="$s_ms" -v m="$m_ms" -v j="$jobs" -v c="$cores" 'BEGIN {
-    printf "--jobs %d (%d processors): %d ms (%.1f M rows/s) against %d ms: %.2f x the one-core rate (goal 5 on 8 cores)\n",
-           j, c, m, 10000 / m, s, r
+  read -r against p_ms _ < <(ratios "$work/processes.txt" "$work/many.txt" 1)
+  awk -v r="$ratio" -v s="$s_ms" -v m="$m_ms" -v j="$jobs" -v c="$cores" -v a="$against" -v p="$p_ms" 'BEGIN {
+    printf "--jobs %d (%d processors): %d ms (%.1f M rows/s) against %d ms: %.2f x the one-core rate (goal %.2f);", \
+           j, c, m, 10000 / m, s, r, 0.75 * j
+    printf " %d processes at once %d ms (%.1f M rows/s): %.2f x their rate (goal 0.6)\n", j, p, 10000 / p, a
   }'
 done
+echo "load average after: $(load)"
 read -r _ _ one_kb < <(times "${quote[@]}" --jobs 1 --csv "$work/trades-10m.csv")
 read -r _ _ small_kb < <(times "${quote[@]}" --jobs 1 --csv "$work/trades-10k.csv")
 read -r _ _ all_kb < <(times "${quote[@]}" --jobs "$cores" --csv "$work/trades-10m.csv")

@@ -2,17 +2,22 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The batch arithmetic on any schedule and any trades, down to the bits of
 // the singles (every NaN, infinity and subnormal included): each way of
-// calculating a batch gives every trade exactly what CalculateResults gives.
+// calculating a batch gives every trade exactly what CalculateResults gives;
+// and its figures (and its four numbers, any singles at all), written side by
+// side as zvquote writes a row's figures, are the bytes of each written alone.
 // Input: a first byte choosing the schedule (odd: the next 192 bytes are its
 // 48 values; even: the defaults), then 16 bytes a trade: shares, price,
 // contracts and premium.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "calculator/calculate_batch.h"
 #include "calculator/calculate_trade.h"
+#include "quote/plain_numbers.h"
+#include "quote/quote.h"
 #include "schedule/schedule_table.h"
 #include "tests/fuzz/fuzz_check.h"
 
@@ -43,6 +48,19 @@ void Check(const char *path, const std::vector<zv::Trade> &batch, const std::vec
             ZV_FUZZ_CHECK(Bits(b.*member) == Bits(e.*member), "%s, trade %zu: %.9g (%08x) instead of %.9g (%08x)", path,
                           i, double(b.*member), Bits(b.*member), double(e.*member), Bits(e.*member));
     }
+}
+
+// The values written side by side and each alone.
+void CheckWritten(const zv::Single *values, size_t count)
+{
+    std::string alone;
+    for (size_t k = 0; k < count; ++k) {
+        alone += ',';
+        zv::AppendPlainMoney(alone, values[k]);
+    }
+    char out[12 * (zv::NumberRoom + 1) + zv::NumberRoom];
+    const std::string together(out, zv::WriteMoneyAfterCommas(out, values, count));
+    ZV_FUZZ_CHECK(together == alone, "written side by side \"%s\", each alone \"%s\"", together.c_str(), alone.c_str());
 }
 
 } // namespace
@@ -79,5 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     batch = trades;
     if (zv::CalculateBatchByFours(batch.data(), batch.size(), schedule))
         Check("by fours", batch, expected);
+    for (const zv::Trade &t : expected) {
+        const zv::Single values[] = {t.StkCost, t.StkCom, t.StkInv,    t.StkRet,   t.OptPrem, t.OptCom,
+                                     t.OptInv,  t.OptRet, t.NumShares, t.StkPrice, t.NumOpt,  t.Prem};
+        CheckWritten(values, 12);
+    }
     return 0;
 }

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 // The CSV reader of zvquote on any byte stream: it never crashes, never
 // stops making progress, reads the same records whatever the size of the
-// chunks it reads at a time, and every record it reads, written back with
-// RFC 4180 quoting, reads back to the same fields in the same order, also
-// with the longest record written as the limit.
+// chunks it reads at a time or whether it reads ahead on a thread of its
+// own, and the same records, problems and lines as the record parser alone
+// gives record by record on the whole input (so the reader's shortcuts, its
+// plain lines and its chunks' edges, change nothing); and every record it reads, written back with RFC 4180 quoting,
+// reads back to the same fields in the same order, also with the longest
+// record written as the limit.
 //
 // The first byte picks the way. Its bits 4 and 5 pick the record limit: the
 // real one, read in zvquote's chunks; or 4, 16 or 64 bytes, read in chunks of
@@ -88,12 +91,13 @@ private:
     std::FILE *file_ = nullptr;
 };
 
-// Reads every record; malformed ones are skipped as zvquote does.
-Read ReadAll(const std::string &bytes, size_t chunkSize, size_t limit)
+// Reads every record; malformed ones are skipped as zvquote does. With
+// readAhead, the input is read on a thread of its own.
+Read ReadAll(const std::string &bytes, size_t chunkSize, size_t limit, bool readAhead = false)
 {
     Read read;
     PatternStream stream(bytes, bytes.size());
-    zv::CsvReader reader(stream.File(), chunkSize, limit);
+    zv::CsvReader reader(stream.File(), chunkSize, limit, readAhead);
     std::vector<std::string_view> fields;
     size_t calls = 0;
     long line = 0;
@@ -128,6 +132,43 @@ Read ReadAll(const std::string &bytes, size_t chunkSize, size_t limit)
             read.errors += reader.Error();
             read.errors += '\n';
         }
+    }
+    return read;
+}
+
+// The records of the whole input told by the record parser alone, one after
+// another, a malformed one passed over to its line end, as the format has it
+// (a byte-order mark at the start skipped).
+Read ParseAll(const std::string &bytes, size_t limit)
+{
+    Read read;
+    std::vector<char> data(bytes.begin(), bytes.end());
+    std::vector<char> scratch(limit + 2);
+    std::vector<std::string_view> fields;
+    size_t pos = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    long line = 1;
+    while (pos < data.size()) {
+        const zv::CsvScan scan =
+            zv::ReadCsvRecord(data.data(), pos, data.size(), true, limit, {fields, scratch.data()});
+        ZV_FUZZ_CHECK(scan.kind != zv::CsvScan::NeedMore, "the parser asked for more at the end of the input");
+        if (scan.kind == zv::CsvScan::Record) {
+            for (const std::string_view field : fields) {
+                read.fields += field;
+                read.fieldEnds.push_back(read.fields.size());
+            }
+            read.recordEnds.push_back(read.fieldEnds.size());
+            line += scan.lines;
+            pos = scan.end;
+            continue;
+        }
+        read.errors += std::to_string(line);
+        read.errors += ": ";
+        read.errors += zv::CsvProblemText(scan.problem, limit);
+        read.errors += '\n';
+        const zv::CsvLineSkip skip = zv::SkipCsvLine(data.data(), scan.end, data.size(), true);
+        ZV_FUZZ_CHECK(skip.found && skip.resume > pos, "a malformed record at %zu is not passed over", pos);
+        line += scan.lines + skip.lines;
+        pos = skip.resume;
     }
     return read;
 }
@@ -280,6 +321,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const size_t chunkSize = real ? zv::QuoteChunkSize : 1 + data[0] % 16;
     const std::string input(reinterpret_cast<const char *>(data) + 1, real ? size - 1 : std::min(size - 1, SmallInput));
     const Read read = ReadAll(input, chunkSize, limit);
+    // The reader gives what the record parser alone gives.
+    const Read parsed = ParseAll(input, limit);
+    ZV_FUZZ_CHECK(parsed.SameRecords(read) && parsed.errors == read.errors,
+                  "the reader's %zu records (problems: %s) are not the parser's %zu (problems: %s)",
+                  read.recordEnds.size(), read.errors.c_str(), parsed.recordEnds.size(), parsed.errors.c_str());
+    // Read ahead on a thread of its own, the same.
+    const Read ahead = ReadAll(input, chunkSize, limit, true);
+    ZV_FUZZ_CHECK(ahead.SameRecords(read) && ahead.errors == read.errors, "the records depend on reading ahead");
     // Read in one chunk larger than the whole input, the records are the same
     // (an input shorter than a chunk was read in one already).
     if (chunkSize <= input.size()) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -33,19 +34,22 @@ struct Record {
     long line;
 };
 
-std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit)
+std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit,
+                            bool readAhead = false)
 {
     // fmemopen refuses an empty buffer.
     std::FILE *in =
         text.empty() ? std::fopen("/dev/null", "rb") : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
-    CsvReader reader(in, chunkSize, limit);
     std::vector<Record> records;
-    std::vector<std::string> fields;
-    for (;;) {
-        const bool ok = reader.Next(fields);
-        if (!ok && reader.Error().empty() && reader.AtEnd())
-            break;
-        records.push_back({ok, ok ? fields : std::vector<std::string>{reader.Error()}, reader.RecordLine()});
+    {
+        CsvReader reader(in, chunkSize, limit, readAhead);
+        std::vector<std::string> fields;
+        for (;;) {
+            const bool ok = reader.Next(fields);
+            if (!ok && reader.Error().empty() && reader.AtEnd())
+                break;
+            records.push_back({ok, ok ? fields : std::vector<std::string>{reader.Error()}, reader.RecordLine()});
+        }
     }
     std::fclose(in);
     return records;
@@ -94,8 +98,10 @@ void ExpectReadings(const std::vector<Reading> &readings)
     for (const Reading &r : readings) {
         SCOPED_TRACE(r.what);
         EXPECT_EQ(ReadAll(r.text, size_t{1} << 20, r.limit), r.records);
-        for (size_t chunk : {1, 3, 7})
+        for (size_t chunk : {1, 3, 7}) {
             EXPECT_EQ(ReadAll(r.text, chunk, r.limit), r.records) << "read " << chunk << " bytes at a time";
+            EXPECT_EQ(ReadAll(r.text, chunk, r.limit, true), r.records) << "read ahead " << chunk << " bytes at a time";
+        }
     }
 }
 
@@ -232,28 +238,32 @@ ssize_t ReadFailing(void *cookie, char *buffer, size_t size)
     return static_cast<ssize_t>(n);
 }
 
+// Read as it comes and read ahead on a thread of its own alike.
 TEST(CsvReaderTest, AReadErrorPartWayEndsTheInputAndIsReported)
 {
-    FailingText in;
-    for (int i = 0; i < 1000; ++i) {
-        in.text += "name " + std::to_string(i) + "," + std::to_string(i) + "\n";
-        if (i == 599)
-            in.good = in.text.size();
+    for (const bool readAhead : {false, true}) {
+        SCOPED_TRACE(readAhead ? "reading ahead" : "reading as it comes");
+        FailingText in;
+        for (int i = 0; i < 1000; ++i) {
+            in.text += "name " + std::to_string(i) + "," + std::to_string(i) + "\n";
+            if (i == 599)
+                in.good = in.text.size();
+        }
+        std::FILE *stream = fopencookie(&in, "rb", {ReadFailing, nullptr, nullptr, nullptr});
+        ASSERT_TRUE(stream);
+        // Chunks far smaller than the input, so the error comes after many reads.
+        CsvReader reader(stream, 256, 64, readAhead);
+        std::vector<std::string> fields;
+        int records = 0;
+        while (reader.Next(fields)) {
+            EXPECT_EQ(fields, (Fields{"name " + std::to_string(records), std::to_string(records)}));
+            ++records;
+        }
+        EXPECT_TRUE(reader.Error().empty()) << reader.Error();
+        EXPECT_EQ(records, 600);
+        EXPECT_EQ(reader.ReadError(), EIO);
+        std::fclose(stream);
     }
-    std::FILE *stream = fopencookie(&in, "rb", {ReadFailing, nullptr, nullptr, nullptr});
-    ASSERT_TRUE(stream);
-    // Chunks far smaller than the input, so the error comes after many reads.
-    CsvReader reader(stream, 256, 64);
-    std::vector<std::string> fields;
-    int records = 0;
-    while (reader.Next(fields)) {
-        EXPECT_EQ(fields, (Fields{"name " + std::to_string(records), std::to_string(records)}));
-        ++records;
-    }
-    EXPECT_TRUE(reader.Error().empty()) << reader.Error();
-    EXPECT_EQ(records, 600);
-    EXPECT_EQ(reader.ReadError(), EIO);
-    std::fclose(stream);
 }
 
 struct BadQuote {
@@ -405,6 +415,76 @@ TEST(PlainMoneyTest, RoundsExactlyAsTheDisplayPatterns)
         float value;
         std::memcpy(&value, &b, sizeof value);
         check(value);
+    }
+}
+
+#if defined(__SSE2__)
+// Every number below 10^8, in each of the four lanes, has the digits of its
+// own, one at a time.
+TEST(PlainMoneyTest, DigitsSideBySideAreEachNumbersOwn)
+{
+    for (std::uint32_t v = 0; v < 100000000; v += 4) {
+        const std::uint32_t four[4] = {v, 99999999 - v, v + 1, (v + 2) ^ 0x10000};
+        __m128i low, high;
+        plain_numbers::FourTimesEightDigits(_mm_loadu_si128(reinterpret_cast<const __m128i *>(four)), low, high);
+        std::uint64_t digits[4];
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(digits), low);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(digits + 2), high);
+        for (int k = 0; k < 4; ++k) {
+            if (four[k] < 100000000 && digits[k] != plain_numbers::EightDigits(four[k]))
+                FAIL() << four[k] << " in lane " << k;
+        }
+    }
+}
+#endif
+
+// The figures of a row written four at a time give the bytes of each written
+// alone: the ends of the ranges each way handles (cents below 2^31, below
+// 2^32, beyond), halves of a cent, signs and the values past the single
+// range, each in every place of a row, and random values of every size.
+TEST(PlainMoneyTest, FiguresSideBySideAreWrittenAsEachAlone)
+{
+    std::vector<float> edges = {0.0f,         -0.0f,        0.004f,       0.005f,       0.015f,        -0.005f,
+                                -0.015f,      0.125f,       2.675f,       99.995f,      999999.99f,    1000000.0f,
+                                9999999.0f,   10000000.0f,  21474836.0f,  21474836.47f, 21474836.48f,  -21474836.48f,
+                                -21474836.5f, 21474838.0f,  42949672.95f, 42949672.96f, -42949672.96f, 42949676.0f,
+                                99999999.0f,  100000000.0f, 1e15f,        -1e20f,       3.4e38f,       FLT_MIN,
+                                -FLT_MIN,     FLT_TRUE_MIN, INFINITY,     -INFINITY,    NAN,           -NAN};
+    for (float value = 21474800.0f; value < 21474900.0f; value = std::nextafter(value, INFINITY))
+        edges.push_back(value);
+    std::mt19937 random(11);
+    std::uniform_int_distribution<uint32_t> bits;
+    std::uniform_real_distribution<float> amounts(-2e7f, 2e7f);
+    auto check = [](const std::vector<float> &values, size_t count) {
+        std::string alone;
+        for (size_t k = 0; k < count; ++k) {
+            alone += ',';
+            AppendPlainMoney(alone, values[k]);
+        }
+        std::vector<char> out(count * (NumberRoom + 1) + NumberRoom);
+        const std::string together(out.data(), WriteMoneyAfterCommas(out.data(), values.data(), count));
+        EXPECT_EQ(together, alone);
+        return together == alone;
+    };
+    std::vector<float> row(8);
+    for (const float edge : edges) {
+        for (size_t place = 0; place < row.size(); ++place) {
+            for (float &value : row)
+                value = amounts(random);
+            row[place] = edge;
+            ASSERT_TRUE(check(row, row.size())) << edge << " in place " << place;
+        }
+    }
+    for (int n = 0; n < 100000; ++n) {
+        for (float &value : row) {
+            const uint32_t b = bits(random);
+            if (b & 1) {
+                std::memcpy(&value, &b, sizeof value);
+            } else {
+                value = amounts(random) / static_cast<float>(1u << (b >> 27));
+            }
+        }
+        ASSERT_TRUE(check(row, 1 + n % row.size()));
     }
 }
 

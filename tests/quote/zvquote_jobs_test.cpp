@@ -88,6 +88,21 @@ Generated Generate(unsigned seed, bool quoted = false)
             g.input += "Far,5,3.16,1,1" + end;
             bad(at, "price: more than 15 sixteenths after the \".\"");
             break;
+        // Stray quotes: each loses its own line only, so a chunk edge that
+        // counts quotes to tell what is quoted reads the lines after it
+        // otherwise.
+        case 8:
+            g.input += "Ac\"me" + numbers + end;
+            bad(at, "a quote inside an unquoted field");
+            break;
+        case 9:
+            g.input += "\"Acme\" Corp." + numbers + end;
+            bad(at, "text after the closing quote of a field");
+            break;
+        case 10: // a quoted company with a doubled quote in it
+            g.input += "\"Say \"\"Hi\"\"\"" + numbers + end;
+            bad(at, "company: only letters, blanks and \".\" are accepted");
+            break;
         default: g.input += "Co " + std::string(1, static_cast<char>('a' + next(26))) + numbers + end; ++g.good;
         }
     }
