@@ -34,8 +34,15 @@ thread_local std::vector<LeftOverJob> leftOverJobs;
 
 // The library tries a request of a command's own connection that ran out of
 // time again on a new connection, and would wait the whole limit once more.
+// Whether a request of the command's own connection ran out of time: the
+// library's tries after it may fail otherwise (a server stopped in its
+// tracks takes no more connections), but the server is one that did not
+// answer.
+thread_local bool ranOutOfTime = false;
+
 int GiveUp(http_t *http, void *)
 {
+    ranOutOfTime = true;
     if (const CupsLibrary *cups = Cups())
         cups->SetTimeout(http, GivenUpSeconds, GiveUp, nullptr);
     return 0; // stop waiting: the request fails
@@ -146,6 +153,7 @@ PrintServer::PrintServer()
         state_ = lastFault = FaultOf(errno);
         return;
     }
+    ranOutOfTime = false;
     cups->SetTimeout(http_, LimitSeconds, GiveUp, nullptr);
     CancelLeftOverJobs();
 }
@@ -161,7 +169,7 @@ bool PrintServer::Answered()
     if (state_ != PrintServerState::Answering)
         return false;
     if (const int error = Cups()->Error(http_); error != 0) {
-        state_ = lastFault = FaultOf(error);
+        state_ = lastFault = ranOutOfTime ? PrintServerState::NotAnswering : FaultOf(error);
         return false;
     }
     return true;

@@ -20,6 +20,7 @@
 #include "quote/quote.h"
 #include "schedule/schedule_table.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/quote/plain_text.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ void CheckWritten(const zv::Single *values, size_t count)
     std::string alone;
     for (size_t k = 0; k < count; ++k) {
         alone += ',';
-        zv::AppendPlainMoney(alone, values[k]);
+        zv::test::AppendPlainMoney(alone, values[k]);
     }
     char out[12 * (zv::NumberRoom + 1) + zv::NumberRoom];
     const std::string together(out, zv::WriteMoneyAfterCommas(out, values, count));

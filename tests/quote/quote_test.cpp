@@ -459,7 +459,7 @@ TEST(PlainMoneyTest, FiguresSideBySideAreWrittenAsEachAlone)
         std::string alone;
         for (size_t k = 0; k < count; ++k) {
             alone += ',';
-            AppendPlainMoney(alone, values[k]);
+            test::AppendPlainMoney(alone, values[k]);
         }
         std::vector<char> out(count * (NumberRoom + 1) + NumberRoom);
         const std::string together(out.data(), WriteMoneyAfterCommas(out.data(), values.data(), count));
