@@ -48,7 +48,7 @@ private:
     void TextLostFocus(int n);
 
     CommissionSchedule &schedule_;
-    SettingsStore &settings_;                    // found afresh by every handler that uses it
+    SettingsStore &settings_;                    // every handler that uses the file finds it here
     std::array<TextBox *, ScheduleSize> text_{}; // Text1 .. Text48
     QPushButton *updateButton_ = nullptr;        // UpdateButton
     QPushButton *cancelButton_ = nullptr;        // Cancel
