@@ -22,6 +22,7 @@
 #include <QWidget>
 #include <array>
 
+#include "bench/floor_menus.h"
 #include "platform/font_warmup.h"
 #include "shell/mapped_report.h"
 
@@ -64,18 +65,7 @@ int main(int argc, char **argv)
     window.setFixedSize(Width, Height);
 
     auto *bar = new QMenuBar(&window);
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Print"));
-    file->addAction(QStringLiteral("Printer Setup"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("Configure"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("Exit"));
-    bar->addAction(QStringLiteral("Account"));
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("About"));
-    help->addAction(QStringLiteral("Index"));
-    help->addAction(QStringLiteral("Registration Form"));
+    zv::bench::AddFloorMenus(bar);
     const int barHeight = bar->sizeHint().height();
     bar->setGeometry(0, 0, Width, barHeight);
 

@@ -21,6 +21,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "bench/floor_menus.h"
 #include "platform/font_warmup.h"
 #include "platform/look.h"
 #include "platform/twips.h"
@@ -79,18 +80,7 @@ int main(int argc, char **argv)
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Floor"));
     QMenuBar *bar = window.menuBar();
-    QMenu *file = bar->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Print"));
-    file->addAction(QStringLiteral("Printer Setup"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("Configure"));
-    file->addSeparator();
-    file->addAction(QStringLiteral("Exit"));
-    bar->addAction(QStringLiteral("Account"));
-    QMenu *help = bar->addMenu(QStringLiteral("Help"));
-    help->addAction(QStringLiteral("About"));
-    help->addAction(QStringLiteral("Index"));
-    help->addAction(QStringLiteral("Registration Form"));
+    zv::bench::AddFloorMenus(bar);
 
     auto *client = new QWidget;
     QPalette palette = zv::WindowPalette();
