@@ -94,14 +94,14 @@ void CsvChunker::Ensure(size_t need)
     Read(need);
 }
 
-void CsvChunker::ReadAhead(unsigned waiting)
+void CsvChunker::ReadAhead(unsigned waiting, unsigned readers)
 {
     if (ahead_ || ended_)
         return;
     // Blocks of a chunk's bytes: with the byte or more kept from the chunk
     // before, each block makes the next chunk.
-    ahead_ =
-        std::make_unique<CsvReadAhead>(input_, chunkSize_, Headroom, Headroom + chunkSize_ + CsvChunkPadding, waiting);
+    ahead_ = std::make_unique<CsvReadAhead>(input_, chunkSize_, Headroom, Headroom + chunkSize_ + CsvChunkPadding,
+                                            waiting, readers);
 }
 
 void CsvChunker::EnsureAhead(size_t need)

@@ -43,11 +43,11 @@ public:
     // The next chunk; false at the end of the input.
     bool Next(CsvChunk &chunk);
 
-    // From now on the input is read on a thread of its own, ahead of the
-    // chunks (with `waiting` blocks at most read before they are needed),
-    // so that the caller only finds the chunks' edges. The input must then
-    // be read to its end.
-    void ReadAhead(unsigned waiting);
+    // From now on the input is read on a thread of its own (a regular file
+    // on `readers` threads), ahead of the chunks (with `waiting` blocks at
+    // most read before they are needed), so that the caller only finds the
+    // chunks' edges. The input must then be read to its end.
+    void ReadAhead(unsigned waiting, unsigned readers = 1);
 
     // The errno of a failed read (the input then counts as ended), or 0.
     int ReadError() const { return readError_; }

@@ -152,7 +152,7 @@ CsvReader::CsvReader(std::FILE *input, size_t chunkSize, size_t limit, bool read
     , records_(limit)
 {
     if (readAhead)
-        chunker_.ReadAhead(2);
+        chunker_.ReadAhead(2, 2);
 }
 
 bool CsvReader::Next(std::vector<std::string_view> &fields)

@@ -56,7 +56,8 @@ class CsvReader {
 public:
     // chunkSize is about how many bytes are read at a time; limit the
     // longest record (see CsvChunker). With readAhead, the input is read on
-    // a thread of its own (CsvChunker::ReadAhead) and must be read to its end.
+    // a thread of its own (a regular file on two; CsvChunker::ReadAhead) and
+    // must be read to its end.
     explicit CsvReader(std::FILE *input, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit,
                        bool readAhead = false);
 

@@ -182,8 +182,16 @@ void QuoteOnOneThread(CsvChunker &chunker, CsvChunk &chunk, size_t from, const C
     }
 }
 
-// How many chunks' bytes are read before they are needed.
-constexpr unsigned ReadAheadBlocks = 6;
+// How many chunks' bytes are read before they are needed, besides two for
+// each reading thread.
+constexpr unsigned ReadAheadBlocks = 16;
+
+// The threads that read a regular file ahead: one thread's copying keeps
+// about a dozen quoting threads busy.
+unsigned ReadingThreads(unsigned jobs)
+{
+    return std::min(1 + jobs / 12, 4u);
+}
 
 // The same on `jobs` threads: this one reads the chunks and hands them over
 // (two a thread in flight, at most 16 more than the threads), and writes each
@@ -200,10 +208,11 @@ void QuoteOnThreads(CsvChunker &chunker, CsvChunk &first, size_t from, const Com
         return;
     }
     slots[1].from = slots[1].chunk.begin;
-    // The input is read to its end from here on: it is read on a thread of
+    // The input is read to its end from here on: it is read on threads of
     // its own, so that this one only finds the chunks' edges and writes.
-    chunker.ReadAhead(ReadAheadBlocks);
-    QuoteThreads threads(schedule, jobs);
+    const unsigned readers = ReadingThreads(jobs);
+    chunker.ReadAhead(ReadAheadBlocks + 2 * readers, readers);
+    QuoteThreads threads(schedule, jobs, slots.size());
     threads.Quote(slots[0]);
     threads.Quote(slots[1]);
     size_t handed = 2, written = 0;

@@ -24,8 +24,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "quote/csv_reader.h"
@@ -91,13 +94,50 @@ private:
     std::FILE *file_ = nullptr;
 };
 
-// Reads every record; malformed ones are skipped as zvquote does. With
-// readAhead, the input is read on a thread of its own.
-Read ReadAll(const std::string &bytes, size_t chunkSize, size_t limit, bool readAhead = false)
+// The bytes as a regular file in memory, which reading ahead reads at its
+// places, on two threads.
+class MemoryFile {
+public:
+    explicit MemoryFile(const std::string &bytes)
+    {
+        const int fd = memfd_create("fuzz_csv", MFD_CLOEXEC);
+        ZV_FUZZ_CHECK(fd >= 0, "cannot make a file in memory");
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+            ZV_FUZZ_CHECK(n > 0, "cannot write a file in memory");
+            done += static_cast<size_t>(n);
+        }
+        ZV_FUZZ_CHECK(lseek(fd, 0, SEEK_SET) == 0, "cannot rewind a file in memory");
+        file_ = fdopen(fd, "rb");
+        ZV_FUZZ_CHECK(file_ != nullptr, "cannot open a file in memory");
+    }
+    ~MemoryFile() { std::fclose(file_); }
+    MemoryFile(const MemoryFile &) = delete;
+    MemoryFile &operator=(const MemoryFile &) = delete;
+
+    std::FILE *File() const { return file_; }
+
+private:
+    std::FILE *file_ = nullptr;
+};
+
+enum class Ahead { No, Stream, File };
+
+// Reads every record; malformed ones are skipped as zvquote does. Read
+// ahead, the input is read on a thread of its own, or from a regular file
+// at its places on two.
+Read ReadAll(const std::string &bytes, size_t chunkSize, size_t limit, Ahead ahead = Ahead::No)
 {
     Read read;
-    PatternStream stream(bytes, bytes.size());
-    zv::CsvReader reader(stream.File(), chunkSize, limit, readAhead);
+    std::optional<PatternStream> stream;
+    std::optional<MemoryFile> file;
+    std::FILE *in = nullptr;
+    if (ahead == Ahead::File) {
+        in = file.emplace(bytes).File();
+    } else {
+        in = stream.emplace(bytes, bytes.size()).File();
+    }
+    zv::CsvReader reader(in, chunkSize, limit, ahead != Ahead::No);
     std::vector<std::string_view> fields;
     size_t calls = 0;
     long line = 0;
@@ -326,9 +366,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ZV_FUZZ_CHECK(parsed.SameRecords(read) && parsed.errors == read.errors,
                   "the reader's %zu records (problems: %s) are not the parser's %zu (problems: %s)",
                   read.recordEnds.size(), read.errors.c_str(), parsed.recordEnds.size(), parsed.errors.c_str());
-    // Read ahead on a thread of its own, the same.
-    const Read ahead = ReadAll(input, chunkSize, limit, true);
+    // Read ahead on a thread of its own, or from a file at its places on
+    // two, the same.
+    const Read ahead = ReadAll(input, chunkSize, limit, Ahead::Stream);
     ZV_FUZZ_CHECK(ahead.SameRecords(read) && ahead.errors == read.errors, "the records depend on reading ahead");
+    const Read atPlaces = ReadAll(input, chunkSize, limit, Ahead::File);
+    ZV_FUZZ_CHECK(atPlaces.SameRecords(read) && atPlaces.errors == read.errors,
+                  "the records depend on reading a file ahead at its places");
     // Read in one chunk larger than the whole input, the records are the same
     // (an input shorter than a chunk was read in one already).
     if (chunkSize <= input.size()) {

@@ -34,12 +34,28 @@ struct Record {
     long line;
 };
 
+// Where ReadAll's text comes from: a stream in memory, or a regular file,
+// which reading ahead reads at its places on two threads.
+enum class From { Memory, File };
+
 std::vector<Record> ReadAll(const std::string &text, size_t chunkSize = size_t{1} << 20, size_t limit = CsvRecordLimit,
-                            bool readAhead = false)
+                            bool readAhead = false, From from = From::Memory)
 {
-    // fmemopen refuses an empty buffer.
-    std::FILE *in =
-        text.empty() ? std::fopen("/dev/null", "rb") : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
+    std::FILE *in = nullptr;
+    if (from == From::File) {
+        in = std::tmpfile();
+        if (in && (std::fwrite(text.data(), 1, text.size(), in) != text.size() || std::fseek(in, 0, SEEK_SET) != 0)) {
+            std::fclose(in);
+            in = nullptr;
+        }
+    } else {
+        // fmemopen refuses an empty buffer.
+        in =
+            text.empty() ? std::fopen("/dev/null", "rb") : fmemopen(const_cast<char *>(text.data()), text.size(), "rb");
+    }
+    EXPECT_TRUE(in);
+    if (!in)
+        return {};
     std::vector<Record> records;
     {
         CsvReader reader(in, chunkSize, limit, readAhead);
@@ -101,6 +117,8 @@ void ExpectReadings(const std::vector<Reading> &readings)
         for (size_t chunk : {1, 3, 7}) {
             EXPECT_EQ(ReadAll(r.text, chunk, r.limit), r.records) << "read " << chunk << " bytes at a time";
             EXPECT_EQ(ReadAll(r.text, chunk, r.limit, true), r.records) << "read ahead " << chunk << " bytes at a time";
+            EXPECT_EQ(ReadAll(r.text, chunk, r.limit, true, From::File), r.records)
+                << "a file read ahead at its places " << chunk << " bytes at a time";
         }
     }
 }

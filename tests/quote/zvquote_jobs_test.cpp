@@ -10,8 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "tests/quote/quote_process.h"
@@ -133,21 +136,66 @@ TEST(ZvquoteJobsTest, EveryNumberOfThreadsWritesTheSameBytesAndMessages)
     }
 }
 
+// A named file is read on one thread in turn, or at its places on several
+// side by side once there are many quoting threads: the same bytes either way.
 TEST(ZvquoteJobsTest, ANamedFileReadsAsStandardInputDoes)
 {
-    const Generated g = Generate(4);
+    for (const bool quoted : {false, true}) {
+        SCOPED_TRACE(quoted ? "line breaks in quotes" : "rows of every kind");
+        const Generated g = Generate(4, quoted);
+        char dir[] = "/tmp/zvquote-jobs-XXXXXX";
+        ASSERT_TRUE(mkdtemp(dir));
+        const std::string file = std::string(dir) + "/trades.csv";
+        std::ofstream(file, std::ios::binary) << g.input;
+        const QuoteProcess piped = RunQuote({"--defaults", "--jobs", "4", "--csv", "-"}, g.input);
+        EXPECT_TRUE(SameOutput(piped.err, g.messages));
+        std::string messages = g.messages;
+        for (size_t at = 0; (at = messages.find("<stdin>", at)) != std::string::npos;)
+            messages.replace(at, 7, file);
+        for (const char *jobs : {"4", "13", "24", "64"}) {
+            SCOPED_TRACE(std::string("--jobs ") + jobs);
+            const QuoteProcess named = RunQuote({"--defaults", "--jobs", jobs, "--csv", file}, "");
+            EXPECT_TRUE(SameOutput(named.err, messages));
+            EXPECT_TRUE(SameOutput(named.out, piped.out));
+        }
+        std::remove(file.c_str());
+        std::remove(dir);
+    }
+}
+
+// Standard input a regular file that a script has read part of: zvquote
+// reads on from where the script left it, and leaves the file where reading
+// it to its end would (the script's next command finds nothing left), also
+// when several threads read it at its places.
+TEST(ZvquoteJobsTest, StandardInputFromAFileStartsWhereItStandsAndIsLeftAtItsEnd)
+{
+    const Generated g = Generate(2);
     char dir[] = "/tmp/zvquote-jobs-XXXXXX";
     ASSERT_TRUE(mkdtemp(dir));
     const std::string file = std::string(dir) + "/trades.csv";
-    std::ofstream(file, std::ios::binary) << g.input;
-    const QuoteProcess piped = RunQuote({"--defaults", "--jobs", "4", "--csv", "-"}, g.input);
-    const QuoteProcess named = RunQuote({"--defaults", "--jobs", "4", "--csv", file}, "");
-    EXPECT_TRUE(SameOutput(piped.err, g.messages));
-    std::string messages = g.messages;
-    for (size_t at = 0; (at = messages.find("<stdin>", at)) != std::string::npos;)
-        messages.replace(at, 7, file);
-    EXPECT_TRUE(SameOutput(named.err, messages));
-    EXPECT_TRUE(SameOutput(named.out, piped.out));
+    const std::string preface = "# from the broker\n";
+    std::ofstream(file, std::ios::binary) << preface << g.input;
+    const QuoteProcess piped = RunQuote({"--defaults", "--jobs", "1", "--csv"}, g.input);
+    for (const char *jobs : {"1", "4", "24"}) {
+        SCOPED_TRACE(std::string("--jobs ") + jobs);
+        const std::string out = std::string(dir) + "/out.csv", err = std::string(dir) + "/err.txt",
+                          left = std::string(dir) + "/left.txt";
+        const std::string script = "{ head -c " + std::to_string(preface.size())
+            + " >/dev/null; \"" ZVQUOTE_PATH "\" --defaults --jobs " + jobs + " --csv >'" + out + "' 2>'" + err
+            + "'; cat >'" + left + "'; } <'" + file + "'";
+        const int status = std::system(script.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        auto read = [](const std::string &path) {
+            std::ifstream in(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        EXPECT_TRUE(SameOutput(read(out), piped.out));
+        EXPECT_TRUE(SameOutput(read(err), g.messages));
+        EXPECT_EQ(read(left), "");
+        std::remove(out.c_str());
+        std::remove(err.c_str());
+        std::remove(left.c_str());
+    }
     std::remove(file.c_str());
     std::remove(dir);
 }
