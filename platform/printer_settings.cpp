@@ -3,7 +3,6 @@
 #include "platform/printer_settings.h"
 
 #include <QPageLayout>
-#include <QPrinter>
 #include <optional>
 
 namespace zv {
@@ -19,16 +18,9 @@ std::optional<QPageLayout> &KeptLayout()
 
 } // namespace
 
-void UseKeptSettings(QPrinter &printer, const QString &printerName)
+void KeepSettings(const QPageLayout &layout)
 {
-    printer.setPrinterName(printerName);
-    if (const std::optional<QPageLayout> &layout = KeptLayout())
-        printer.setPageLayout(*layout); // refused, and the printer's own kept, when not supported
-}
-
-void KeepSettings(const QPrinter &printer)
-{
-    KeptLayout() = printer.pageLayout();
+    KeptLayout() = layout;
 }
 
 std::optional<QPageLayout> KeptPageLayout()

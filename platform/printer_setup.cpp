@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "platform/printer_setup.h"
 
-#include <QPageSetupDialog>
-#include <QPrinter>
+#include <QtGlobal>
 
 #include "platform/print_server.h"
 #include "platform/printer_settings.h"
+#include "platform/setup_library.h"
 
 namespace zv {
 
@@ -40,13 +40,6 @@ bool LookUp(PrintServer &server, const QString &name, Destination &out)
         out.driver.resize(comma);
     out.port = dest.deviceUri.empty() ? dest.printerUri : dest.deviceUri;
     return true;
-}
-
-bool RealDialogStep(QWidget *owner, QPrinter &printer, const QString &device, const QString &, const QString &port)
-{
-    QPageSetupDialog dialog(&printer, owner);
-    dialog.setWindowTitle(QStringLiteral("%1 on %2").arg(device, port));
-    return dialog.exec() == QDialog::Accepted;
 }
 
 SetupDialogStep &DialogStep()
@@ -89,14 +82,27 @@ int16_t DoPrinterSetup(QWidget *owner, const std::string &device, const std::str
     if (driverFile != dest.driver + DriverExtension)
         return 0;
 
-    // Qt's print support asks the server about the printer for the dialog,
-    // once the server has just answered the program's own questions; its
-    // requests wait as long as the print library lets them.
-    QPrinter printer(QPrinter::HighResolution);
-    UseKeptSettings(printer, name);
-    const SetupDialogStep &step = DialogStep() ? DialogStep() : SetupDialogStep(RealDialogStep);
-    if (step(owner, printer, name, QString::fromStdString(driverFile), QString::fromStdString(port)))
-        KeepSettings(printer);
+    // The dialog is the set-up library's.
+    std::string error;
+    void *library = OpenSetupLibrary(error);
+    const PageSetupFunction setUp = SetupLibraryFunction(library);
+    if (!setUp) {
+        qWarning("zvcalc: the set-up library cannot be used: %s", library ? PageSetupSymbol : error.c_str());
+        CloseSetupLibrary(library);
+        return 0;
+    }
+    PageSetupRequest request;
+    request.owner = owner;
+    request.printerName = name;
+    request.kept = KeptPageLayout();
+    request.device = name;
+    request.driverFile = QString::fromStdString(driverFile);
+    request.port = QString::fromStdString(port);
+    request.step = DialogStep() ? &DialogStep() : nullptr;
+    QPageLayout chosen;
+    if (setUp(request, chosen))
+        KeepSettings(chosen);
+    CloseSetupLibrary(library);
     return -1;
 }
 

@@ -3,9 +3,9 @@
 #pragma once
 // The system functions of the Printer Setup command. The default-printer
 // entry is built from the print system's default destination, and the
-// set-up dialog is Qt's page set-up dialog for that printer. The set-up
-// "library" is part of the program (printing/print_commands.cpp gives its
-// handle).
+// set-up dialog is Qt's page set-up dialog for that printer, in the set-up
+// library (the module of platform/setup_library.h), which the command loads
+// and frees (printing/print_commands.cpp).
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -25,7 +25,8 @@ std::string GetProfileString(const std::string &section, const std::string &key,
 // Shows the set-up dialog of the named destination and returns -1 once it
 // has closed, whether by OK or by Cancel; OK keeps its settings for the next
 // prints. Returns 0 without a dialog when the device is no destination of
-// the print system or the driver is not the one it uses.
+// the print system, the driver is not the one it uses or the set-up library
+// cannot be loaded.
 int16_t DoPrinterSetup(QWidget *owner, const std::string &device, const std::string &driverFile,
                        const std::string &port);
 

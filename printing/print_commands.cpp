@@ -6,6 +6,7 @@
 #include "platform/message_box.h"
 #include "platform/print_server.h"
 #include "platform/printer_setup.h"
+#include "platform/setup_library.h"
 #include "printing/printer_entry.h"
 #include "printing/printout_page.h"
 #include "widgets/print_page.h"
@@ -14,9 +15,11 @@ namespace zv {
 
 namespace {
 
-// The handle of the set-up library, which is part of the program: loading it
-// cannot fail, and freeing it releases nothing.
-constexpr int BuiltInSetupLibrary = 0x2000;
+// The handle the command is given for the set-up library (the module opened
+// by LoadLibrary), and what it is given when the module cannot be loaded: the
+// old system's "file not found".
+constexpr int SetupLibraryHandle = 0x2000;
+constexpr int SetupLibraryNotFound = 2;
 
 // The Printer Setup command's system functions, for the given main window.
 // Every request to the print system waits a few seconds at most, and a
@@ -47,8 +50,21 @@ public:
     {
         return zv::GetProfileString(section, key, defaultText, size);
     }
-    int LoadLibrary(const std::string &) override { return BuiltInSetupLibrary; }
-    void FreeLibrary(int) override {}
+    int LoadLibrary(const std::string &) override
+    {
+        std::string error;
+        library_ = OpenSetupLibrary(error);
+        if (!library_) {
+            qWarning("zvcalc: the set-up library cannot be loaded: %s", error.c_str());
+            return SetupLibraryNotFound;
+        }
+        return SetupLibraryHandle;
+    }
+    void FreeLibrary(int) override
+    {
+        CloseSetupLibrary(library_);
+        library_ = nullptr;
+    }
     int DoPrinterSetup(const std::string &device, const std::string &driverFile, const std::string &port) override
     {
         return zv::DoPrinterSetup(mainWindow_, device, driverFile, port);
@@ -71,6 +87,7 @@ private:
     }
 
     QWidget *mainWindow_;
+    void *library_ = nullptr;
 };
 
 } // namespace

@@ -134,6 +134,10 @@ if(EXISTS ${bin}/zvquote)
   if(NOT EXISTS ${PREFIX}/${LIBDIR}/zvcalc/zvprintout.so)
     string(APPEND failures "missing printout module ${PREFIX}/${LIBDIR}/zvcalc/zvprintout.so\n")
   endif()
+  # Printer Setup's library, looked for at the same place beside the program.
+  if(NOT EXISTS ${PREFIX}/${LIBDIR}/zvcalc/zvpagesetup.so)
+    string(APPEND failures "missing set-up library ${PREFIX}/${LIBDIR}/zvcalc/zvpagesetup.so\n")
+  endif()
 endif()
 
 # The Python module, where the build installs it, imported from there and

@@ -22,6 +22,7 @@
 #include "platform/beep.h"
 #include "platform/printer_settings.h"
 #include "platform/printer_setup.h"
+#include "platform/setup_library.h"
 #include "shell/order_form.h"
 #include "shell/order_page.h"
 #include "tests/printing/print_spool.h"
@@ -457,6 +458,27 @@ TEST_F(PrintTest, PrinterSetupAsksForTheDefaultDestinationsDialog)
     EXPECT_EQ(calls[0].driverFile, QStringLiteral("Local Raw Printer.drv"));
     EXPECT_EQ(calls[0].port, QStringLiteral("file:/dev/null"));
     EXPECT_EQ(calls[0].printerName, QStringLiteral("ZVTest"));
+    EXPECT_TRUE(boxes_->Take().empty());
+}
+
+// Without its set-up library (an installation that lost it) the command
+// ends silently, as the old one did when its library could not be loaded;
+// with the library back, the dialog shows.
+TEST_F(PrintTest, WithoutItsSetupLibraryPrinterSetupEndsSilently)
+{
+    int calls = 0;
+    SetSetupDialogStep([&](QWidget *, QPrinter &, const QString &, const QString &, const QString &) {
+        ++calls;
+        return false;
+    });
+    MainForm *main = OpenMainForm();
+    SetSetupLibraryPath(std::string(ZV_SETUP_LIBRARY_PATH) + ".gone");
+    test::Control<QAction>(main, "PSetupMNU")->trigger();
+    SetSetupLibraryPath(ZV_SETUP_LIBRARY_PATH);
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(boxes_->Take().empty());
+    test::Control<QAction>(main, "PSetupMNU")->trigger();
+    EXPECT_EQ(calls, 1);
     EXPECT_TRUE(boxes_->Take().empty());
 }
 

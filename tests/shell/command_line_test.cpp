@@ -8,6 +8,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <poll.h>
 #include <string>
 #include <sys/stat.h>
@@ -22,6 +24,7 @@ struct ProgramRun {
     std::string err;
     int status = -1;    // exit status, or -1 when ended by a signal
     bool shown = false; // the program reported its main window shown
+    std::string maps;   // what it had mapped into memory by then
     bool hung = false;  // still running after the guard's limit, and killed
 };
 
@@ -117,6 +120,8 @@ ProgramRun RunZvcalc(const std::vector<std::string> &arguments)
         }
         if (!run.shown && run.out.find("mapped ") != std::string::npos) {
             run.shown = true;
+            std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+            run.maps.assign(std::istreambuf_iterator<char>(maps), {});
             kill(pid, SIGTERM);
         }
     }
@@ -129,6 +134,17 @@ ProgramRun RunZvcalc(const std::vector<std::string> &arguments)
 std::string Directory(const std::string &path)
 {
     return path.substr(0, path.rfind('/'));
+}
+
+// The toolkit's print support and the set-up library that holds it are
+// loaded only by Printer Setup, not for the window to show.
+TEST(CommandLineTest, AStartLoadsNoPrintSupport)
+{
+    const ProgramRun run = RunZvcalc({"-platform", "offscreen"});
+    ASSERT_TRUE(run.shown) << run.err;
+    EXPECT_NE(run.maps.find("libQt6Widgets"), std::string::npos) << run.maps;
+    EXPECT_EQ(run.maps.find("libQt6PrintSupport"), std::string::npos) << run.maps;
+    EXPECT_EQ(run.maps.find("zvpagesetup"), std::string::npos) << run.maps;
 }
 
 TEST(CommandLineTest, VersionIsTheBuildsWithoutADisplay)
