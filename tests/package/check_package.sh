@@ -136,9 +136,12 @@ check_hardening() {
 }
 check_hardening "$root"
 
-# Every library the binaries link is in Depends: the dependencies are
-# computed from the binaries, not written by hand.
-for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote"; do
+# Every library the binaries and the program's modules (the printout module,
+# the set-up library with the toolkit's print support) link is in Depends:
+# the dependencies are computed from the binaries, not written by hand.
+modules=$(find "$root/usr/lib" -path '*/zvcalc/*.so' -type f)
+[ "$(echo "$modules" | grep -c .)" -eq 2 ] || fail "the package holds the modules '$modules', not two"
+for binary in "$root/usr/bin/zvcalc" "$root/usr/bin/zvquote" $modules; do
     for soname in $(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }'); do
         # "name => path (address)", or for the dynamic loader "path (address)".
         path=$(ldd "$binary" | awk -v n="$soname" '$1 == n && $2 == "=>" { print $3 }
