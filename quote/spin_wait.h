@@ -14,11 +14,18 @@ namespace zv {
 // How long a thread watches before it sleeps.
 constexpr std::chrono::microseconds SpinBeforeSleep{100};
 
-// Calls ready() until it is true or SpinBeforeSleep has passed; returns its
-// last answer.
+// Whether watching can help: not when the program may run on one processor
+// only, where the watching thread would keep the one it waits for from
+// running.
+bool SpinningHelps();
+
+// Calls ready() until it is true or SpinBeforeSleep has passed (once only
+// where watching cannot help); returns its last answer.
 template <typename Ready>
 bool SpinUntil(Ready ready)
 {
+    if (!SpinningHelps())
+        return ready();
     const auto until = std::chrono::steady_clock::now() + SpinBeforeSleep;
     for (;;) {
         for (int i = 0; i < 64; ++i) {
