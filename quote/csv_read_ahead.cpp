@@ -60,21 +60,26 @@ CsvReadAhead::~CsvReadAhead()
         fseeko(input_, start_ + handedTo_, SEEK_SET);
 }
 
-bool CsvReadAhead::Claim(std::unique_lock<std::mutex> &lock, size_t &index, std::vector<char> &buffer)
+bool CsvReadAhead::Claim(size_t &index, std::vector<char> &buffer)
 {
-    if (!stopping_ && claimed_ < end_ && claimed_ - first_ >= waiting_) {
-        ++sleepers_;
-        taken_.wait(lock, [this] { return stopping_ || claimed_ >= end_ || claimed_ - first_ < waiting_; });
-        --sleepers_;
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!stopping_ && claimed_ < end_ && claimed_ - first_ >= waiting_) {
+            ++sleepers_;
+            taken_.wait(lock, [this] { return stopping_ || claimed_ >= end_ || claimed_ - first_ < waiting_; });
+            --sleepers_;
+        }
+        if (stopping_ || claimed_ >= end_)
+            return false;
+        index = claimed_++;
+        blocks_.emplace_back();
+        if (!free_.empty()) {
+            buffer = std::move(free_.back());
+            free_.pop_back();
+        }
     }
-    if (stopping_ || claimed_ >= end_)
-        return false;
-    index = claimed_++;
-    blocks_.emplace_back();
-    if (!free_.empty()) {
-        buffer = std::move(free_.back());
-        free_.pop_back();
-    }
+    if (buffer.size() < size_)
+        buffer.resize(size_);
     return true;
 }
 
@@ -109,13 +114,8 @@ void CsvReadAhead::ReadInTurn()
     for (;;) {
         size_t index = 0;
         std::vector<char> buffer;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!Claim(lock, index, buffer))
-                return;
-        }
-        if (buffer.size() < size_)
-            buffer.resize(size_);
+        if (!Claim(index, buffer))
+            return;
         // As the chunker reads: to the block's end, the end of the input or
         // a failed read.
         size_t got = 0;
@@ -142,13 +142,8 @@ void CsvReadAhead::ReadAt(int fd)
     for (;;) {
         size_t index = 0;
         std::vector<char> buffer;
-        {
-            std::unique_lock<std::mutex> lock(mutex_);
-            if (!Claim(lock, index, buffer))
-                return;
-        }
-        if (buffer.size() < size_)
-            buffer.resize(size_);
+        if (!Claim(index, buffer))
+            return;
         const off_t at = start_ + static_cast<off_t>(index * blockSize_);
         size_t got = 0;
         int error = 0;

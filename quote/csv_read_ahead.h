@@ -54,9 +54,9 @@ private:
         int error = 0;
         bool ready = false;
     };
-    // Claims the next block to read, with a buffer for it; false when no
-    // more is to be read.
-    bool Claim(std::unique_lock<std::mutex> &lock, size_t &index, std::vector<char> &buffer);
+    // Claims the next block to read, once there is room for it, with a
+    // buffer for it; false when no more is to be read.
+    bool Claim(size_t &index, std::vector<char> &buffer);
     // Puts a block read in its place; one short of blockSize or failed is the
     // input's last.
     void Store(size_t index, std::vector<char> &&buffer, size_t got, int error);

@@ -11,7 +11,7 @@ bool SpinningHelps()
     static const bool helps = [] {
         cpu_set_t set;
         return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) > 1
-                                                            : std::thread::hardware_concurrency() > 1;
+                                                           : std::thread::hardware_concurrency() > 1;
     }();
     return helps;
 }
