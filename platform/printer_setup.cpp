@@ -87,7 +87,10 @@ int16_t DoPrinterSetup(QWidget *owner, const std::string &device, const std::str
     void *library = OpenSetupLibrary(error);
     const PageSetupFunction setUp = SetupLibraryFunction(library);
     if (!setUp) {
-        qWarning("zvcalc: the set-up library cannot be used: %s", library ? PageSetupSymbol : error.c_str());
+        if (library)
+            qWarning("zvcalc: the set-up library lacks its function %s", PageSetupSymbol);
+        else
+            qWarning("zvcalc: the set-up library cannot be loaded: %s", error.c_str());
         CloseSetupLibrary(library);
         return 0;
     }

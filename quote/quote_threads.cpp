@@ -17,6 +17,7 @@ constexpr unsigned MostWatchers = 2;
 
 QuoteThreads::QuoteThreads(const CommissionSchedule &schedule, unsigned count, size_t capacity)
     : schedule_(schedule)
+    , count_(count)
     , ring_(capacity > 0 ? capacity : 1)
 {
     threads_.reserve(count);
@@ -57,7 +58,7 @@ void QuoteThreads::WakeOneIfNoneWatches(size_t atLeast)
     // While some thread works, it takes the next slot when it is done; a
     // sleeping one is woken for a second slot waiting, or when all sleep.
     const size_t waiting = handed_.load() - taken_.load();
-    if (waiting == 0 || (waiting < atLeast && sleepers < threads_.size()))
+    if (waiting == 0 || (waiting < atLeast && sleepers < count_))
         return;
     {
         const std::lock_guard<std::mutex> lock(mutex_);

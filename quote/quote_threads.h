@@ -48,6 +48,7 @@ private:
     void WakeOneIfNoneWatches(size_t atLeast);
 
     const CommissionSchedule &schedule_;
+    const unsigned count_; // the threads
     std::mutex mutex_;
     std::condition_variable work_;
     std::condition_variable done_;

@@ -2,17 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Z&V Commission Calculator developers
 #include "quote/spin_wait.h"
 
-#include <sched.h>
+#include "quote/quote_threads.h"
 
 namespace zv {
 
 bool SpinningHelps()
 {
-    static const bool helps = [] {
-        cpu_set_t set;
-        return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) > 1
-                                                           : std::thread::hardware_concurrency() > 1;
-    }();
+    static const bool helps = AvailableProcessors() > 1;
     return helps;
 }
 
