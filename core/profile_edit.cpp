@@ -229,9 +229,13 @@ std::string EditedProfileText(std::string_view text, std::string_view section, c
         pos = anchor.next;
         if (anchor.next == anchor.end)
             edited.append(lineEnd); // the section's last line ends the file without a line end
+        // A lone CR put before a line that starts with LF would make one CR LF
+        // of the two and swallow that line; the new lines end with CR LF then.
+        const std::string_view newLineEnd =
+            lineEnd == "\r" && text.substr(pos, 1) == "\n" ? std::string_view("\r\n") : lineEnd;
         for (const KeyPlace &place : places) {
             if (!place.found)
-                AppendKeyLine(edited, place.key, place.value, lineEnd);
+                AppendKeyLine(edited, place.key, place.value, newLineEnd);
         }
     }
     edited.append(text.substr(pos));

@@ -282,7 +282,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"NewSectionInFileWithoutLineEnd", true, "X=1", "S", "A", "1", "X=1\r\n[S]\r\nA=1\r\n"},
         WriteCase{"FirstLineEndCounts", true, "[O]\nX=1\r\n[S]\rA=1\r\n", "S", "B", "2",
                   "[O]\nX=1\r\n[S]\rA=1\r\nB=2\n"},
-        WriteCase{"ReplacedLineKeepsItsLineEnd", true, "[S]\r\nA=1\rB=2\n", "S", "A", "9", "[S]\r\nA=9\rB=2\n"}),
+        WriteCase{"ReplacedLineKeepsItsLineEnd", true, "[S]\r\nA=1\rB=2\n", "S", "A", "9", "[S]\r\nA=9\rB=2\n"},
+        // A lone CR before an empty LF line would join it into one CR LF.
+        WriteCase{"NewKeyBeforeAnLfLineInCrFile", true, "[O]\rX=1\r[S]\r\nA=1\r\n\n[T]\r", "S", "B", "2",
+                  "[O]\rX=1\r[S]\r\nA=1\r\nB=2\r\n\n[T]\r"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct BatchCase {
@@ -339,6 +342,10 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"KeysBeforeTheHeader", true, "A=5\r\n[Schedule]\r\n", {{"A", "6"}, {"B", "7"}}},
         BatchCase{"LfLines", true, "[Schedule]\nA=1\nB=2\n", {{"B", "3"}, {"C", "4"}, {"A", "5"}}},
         BatchCase{"CrLines", true, "[Schedule]\rA=1\rB=2", {{"B", "3"}, {"C", "4"}}},
+        BatchCase{"CrFileWithAnLfLineAfterTheSection",
+                  true,
+                  ";\r[Schedule]\nA=1\n\n[O]\r",
+                  {{"B", "2"}, {"A", "3"}, {"C", "4"}}},
         BatchCase{"CommentedKey", true, "[Schedule]\r\n;A=1\r\n", {{"A", "2"}, {"B", "3"}}},
         BatchCase{"EmptySectionBeforeAnother", true, "[Schedule]\r\n[O]\r\n", {{"A", "1"}, {"B", "2"}}},
         BatchCase{"OtherBytesKept", true, "\x01 junk\r\n[Schedule]\r\nA=1\r\n\xff\xfe"s, {{"B", "2"}, {"A", "3"}}},
