@@ -14,7 +14,7 @@ extern "C" bool zv_page_setup(const zv::PageSetupRequest &request, QPageLayout &
     // once the server has just answered the program's own questions; its
     // requests wait as long as the print library lets them.
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(request.printerName);
+    printer.setPrinterName(request.device);
     if (request.kept)
         printer.setPageLayout(*request.kept); // refused, and the printer's own kept, when not supported
     bool ok = false;

@@ -96,11 +96,10 @@ int16_t DoPrinterSetup(QWidget *owner, const std::string &device, const std::str
     }
     PageSetupRequest request;
     request.owner = owner;
-    request.printerName = name;
-    request.kept = KeptPageLayout();
     request.device = name;
     request.driverFile = QString::fromStdString(driverFile);
     request.port = QString::fromStdString(port);
+    request.kept = KeptPageLayout();
     request.step = DialogStep() ? &DialogStep() : nullptr;
     QPageLayout chosen;
     if (setUp(request, chosen))

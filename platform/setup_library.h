@@ -21,10 +21,10 @@ namespace zv {
 // What the dialog is asked to show.
 struct PageSetupRequest {
     QWidget *owner = nullptr;
-    QString printerName;
+    // The printer (the print system's destination), its driver and port.
+    QString device, driverFile, port;
     // The page last chosen, applied where the printer supports it.
     std::optional<QPageLayout> kept;
-    QString device, driverFile, port;
     // A replaced dialog step (SetSetupDialogStep), or null for the dialog.
     const SetupDialogStep *step = nullptr;
 };

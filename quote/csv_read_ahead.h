@@ -44,8 +44,6 @@ public:
     // The errno of the read that failed (the input then counts as ended), or
     // 0; known once Next has said the input ended.
     int ReadError() const { return readError_; }
-    // How many threads read the input.
-    size_t Readers() const { return threads_.size(); }
 
 private:
     struct Block {
